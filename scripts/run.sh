@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# run.sh: installs what is missing, builds, lays out the run directory with the sample course
+# and starts the main program under Wine. Without a display it runs on Xvfb and saves a screenshot.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/.." && pwd)
+build="$top/build/x86_64"
+bash "$here/setup.sh"
+bash "$here/build.sh" x86_64
+run="$build/run"
+program="$run/Quendle-Marrowby.exe"
+echo "Run directory: $run"
+if [ ! -f "$program" ]; then
+  echo "Quendle-Marrowby.exe is not built yet: the run directory holds the sample course only."
+  exit 0
+fi
+BUILD_DIR=$build . "$here/wine-env.sh"
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  bash "$here/wine-prefix.sh" "$build"
+  cd "$run" && exec wine "$program"
+fi
+shot="$build/screenshot.png"
+bash "$here/with-display.sh" "$build" bash -c '
+  cd "$1" && wine "$2" & pid=$!
+  sleep "${QUENDLE_SHOT_DELAY:-8}"
+  import -window root "$3" && echo "Screenshot of the main window: $3"
+  kill $pid 2>/dev/null; wineserver -k' _ "$run" "$program" "$shot"

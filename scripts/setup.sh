@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the sample course and the Wine test run need.
+# Quick when everything is present: it only checks dpkg's status.
+set -euo pipefail
+
+packages=(
+  cmake make g++ tcl dpkg-dev sqlite3
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+  wine wine64 xvfb x11-utils x11-apps imagemagick
+  locales fonts-wqy-zenhei
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  espeak-ng lame sox
+  googletest
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+sources_have_src() { grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; }
+
+if ((${#missing[@]})) || ! sources_have_src; then
+  if ! sources_have_src; then
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed -i 's/^Types: deb$/Types: deb deb-src/' /etc/apt/sources.list.d/debian.sources
+    fi
+    sources_have_src || echo "deb-src http://deb.debian.org/debian bookworm main" > /etc/apt/sources.list.d/quendle-src.list
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  ((${#missing[@]})) && apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# zh_CN.UTF-8 gives Wine the ANSI code page 936.
+if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
+  sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen >/dev/null
+fi
