@@ -17,6 +17,8 @@ fi
 BUILD_DIR=$build . "$here/wine-env.sh"
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   bash "$here/wine-prefix.sh" "$build"
+  # A real desktop has a window manager: let it manage the windows (the test prefix turns that off for Xvfb).
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
   cd "$run" && exec wine "$program"
 fi
 shot="$build/screenshot.png"

@@ -9,7 +9,8 @@ stamp="$WINEPREFIX/.quendle-ready"
 rm -rf "$WINEPREFIX"
 wineboot -i >/dev/null 2>&1 || true
 wineserver -w
-# "宋体" and "SimSun" resolve to WenQuanYi Zen Hei. The .reg file is UTF-16LE, as regedit reads it.
+# "宋体" and "SimSun" resolve to WenQuanYi Zen Hei. Windows are not left to a window manager (Xvfb has none,
+# and hiding a managed window waits two seconds for one). The .reg file is UTF-16LE, as regedit reads it.
 reg_utf8="$BUILD_DIR/winehome/fonts.reg.txt"
 cat > "$reg_utf8" <<'REG'
 Windows Registry Editor Version 5.00
@@ -21,6 +22,9 @@ Windows Registry Editor Version 5.00
 "NSimSun"="WenQuanYi Zen Hei"
 "微软雅黑"="WenQuanYi Zen Hei"
 "Microsoft YaHei"="WenQuanYi Zen Hei"
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
 REG
 { printf '\xff\xfe'; sed 's/$/\r/' "$reg_utf8" | iconv -f UTF-8 -t UTF-16LE; } > "$BUILD_DIR/winehome/fonts.reg"
 wine regedit /S "$(winepath -w "$BUILD_DIR/winehome/fonts.reg")" >/dev/null 2>&1

@@ -1,0 +1,188 @@
+// The subclass every control gets: mouse and key events, container forwarding, picture painting,
+// tab page layout.
+#include <windows.h>
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "platform/forms/forms_internal.h"
+
+ControlRecord *Forms_RecordOf(HWND hwnd)
+{
+    if (hwnd == nullptr)
+        return nullptr;
+    auto *record = static_cast<ControlRecord *>(GetPropA(hwnd, kRecordProperty));
+    return record != nullptr && record->hwnd == hwnd ? record : nullptr;
+}
+
+void Forms_LayoutPages(ControlRecord &tab)
+{
+    if (tab.hwnd == nullptr)
+        return;
+    RECT area;
+    GetClientRect(tab.hwnd, &area);
+    if (!(tab.def.flags & CtlFlag::NoTabHeaders))
+        SendMessageA(tab.hwnd, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    for (ControlRecord *page : tab.pages)
+        if (page->hwnd != nullptr)
+            MoveWindow(page->hwnd, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
+}
+
+void Forms_ShowPage(ControlRecord &tab, int index)
+{
+    for (size_t i = 0; i < tab.pages.size(); ++i)
+        if (tab.pages[i]->hwnd != nullptr)
+            ShowWindow(tab.pages[i]->hwnd, static_cast<int>(i) == index ? SW_SHOW : SW_HIDE);
+}
+
+namespace
+{
+void PaintPicture(ControlRecord &record, HDC dc)
+{
+    RECT client;
+    GetClientRect(record.hwnd, &client);
+    FillRect(dc, &client, Forms_EffectiveBackBrush(record));
+    if (record.picture.IsEmpty())
+        return;
+    if (record.def.flags & CtlFlag::StretchPicture)
+        record.picture.Draw(dc, 0, 0, client.right, client.bottom);
+    else
+        record.picture.Draw(dc, 0, 0, record.picture.Width(), record.picture.Height());
+}
+
+bool FireMouse(const MouseHandler &handler, MouseButton button, WPARAM wParam, LPARAM lParam)
+{
+    if (!handler)
+        return false;
+    MouseEvent event;
+    event.button = button;
+    event.x = GET_X_LPARAM(lParam);
+    event.y = GET_Y_LPARAM(lParam);
+    event.shift = (wParam & MK_SHIFT) != 0;
+    event.control = (wParam & MK_CONTROL) != 0;
+    Forms_Fire(handler, event);
+    return true;
+}
+
+bool IsForwarded(UINT msg)
+{
+    switch (msg)
+    {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+LRESULT CALLBACK Forms_ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    ControlRecord *record = Forms_RecordOf(hwnd);
+    if (record == nullptr)
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    WNDPROC previous = record->previousProc;
+    bool mouse = false;
+    switch (msg)
+    {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        mouse = FireMouse(record->onMouseDown, MouseButton::Left, wParam, lParam);
+        break;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        mouse = FireMouse(record->onMouseDown, MouseButton::Right, wParam, lParam);
+        break;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        mouse = FireMouse(record->onMouseDown, MouseButton::Middle, wParam, lParam);
+        break;
+    case WM_LBUTTONUP:
+        mouse = FireMouse(record->onMouseUp, MouseButton::Left, wParam, lParam);
+        break;
+    case WM_RBUTTONUP:
+        mouse = FireMouse(record->onMouseUp, MouseButton::Right, wParam, lParam);
+        break;
+    case WM_MBUTTONUP:
+        mouse = FireMouse(record->onMouseUp, MouseButton::Middle, wParam, lParam);
+        break;
+    case WM_KEYDOWN:
+        record->swallowChar = false;
+        if (record->onKeyDown && Forms_Fire(record->onKeyDown, static_cast<int>(wParam)))
+        {
+            record->swallowChar = true;
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (record->swallowChar)
+        {
+            record->swallowChar = false;
+            return 0;
+        }
+        break;
+    case WM_SIZE:
+        if (record->def.kind == ControlKind::TabControl)
+        {
+            LRESULT result = CallWindowProcA(previous, hwnd, msg, wParam, lParam);
+            Forms_LayoutPages(*record);
+            return result;
+        }
+        break;
+    case WM_ERASEBKGND:
+        if (record->def.kind == ControlKind::PictureBox)
+            return 1;
+        if (record->def.kind == ControlKind::TabPage || record->def.kind == ControlKind::Host)
+        {
+            RECT client;
+            GetClientRect(hwnd, &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, Forms_EffectiveBackBrush(*record));
+            return 1;
+        }
+        break;
+    case WM_PAINT:
+        if (record->def.kind == ControlKind::PictureBox)
+        {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            PaintPicture(*record, dc);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        break;
+    case WM_PRINTCLIENT:
+        if (record->def.kind == ControlKind::PictureBox)
+        {
+            PaintPicture(*record, reinterpret_cast<HDC>(wParam));
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY:
+    {
+        RemovePropA(hwnd, kRecordProperty);
+        record->hwnd = nullptr;
+        record->swallowChar = false;
+        return CallWindowProcA(previous, hwnd, msg, wParam, lParam);
+    }
+    default:
+        if (Forms_IsContainer(record->def.kind) && IsForwarded(msg))
+        {
+            HWND form = record->form->Hwnd();
+            if (form != nullptr)
+                return SendMessageA(form, msg, wParam, lParam);
+        }
+        break;
+    }
+    // A handler may have closed the form and with it this window.
+    if (mouse && !IsWindow(hwnd))
+        return 0;
+    return CallWindowProcA(previous, hwnd, msg, wParam, lParam);
+}
