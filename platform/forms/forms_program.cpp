@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/forms/form.h"
@@ -92,6 +93,8 @@ bool Forms_PumpMessages(DWORD maxMs, const std::function<bool()> &until)
         DWORD elapsed = GetTickCount() - start;
         if (elapsed >= maxMs)
             return until ? until() : false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, maxMs - elapsed, QS_ALLINPUT);
+        // Short slices: a condition can change without a message to this thread (another process, a player).
+        const DWORD slice = until ? 50 : maxMs - elapsed;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, std::min<DWORD>(slice, maxMs - elapsed), QS_ALLINPUT);
     }
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The main window: start-up sequence, navigation, the compact switch and the page layouts.
+// GUI thread only.
+
+// Creation handler: opens the course's study list and the practice hall, starts 公告提示时钟.
+void MainWindow_OnCreate();
+// Reads CourseSelection into g_courseName and g_courseIndex and shows the name.
+void MainWindow_LoadCourseFromIni();
+// Point 数据库连接1 at StudyDatabase or ExerciseDatabase and bind 记录集1 to it.
+// Return false when the file is missing or no database; the connection is then closed.
+bool MainWindow_OpenStudyDatabase();
+bool MainWindow_OpenExerciseDatabase();
+
+// The navigation bar's callback with the 1-based item (学习大厅 ... 帮助中心).
+void MainWindow_OnNavItem(int item);
+// Selects a navigation item as the learner's click would and, when fire is set, runs its action.
+// Returns 0 for an item outside 1 to 7, else 1.
+int MainWindow_SelectNavItem(int item, bool fire);
+// The selected navigation item, 1 to 7.
+int MainWindow_SelectedNavItem();
+// Starts Pocketlet.exe from RunDirectory and ends; keeps running, with a message, when it does not start.
+void MainWindow_OnCompactModeButton();
+
+// Lays the three pages out for the window's client size.
+void MainWindow_OnResize();
+void MainWindow_LayoutStudyPage();
+void MainWindow_LayoutBasicsPage();
+void MainWindow_LayoutPracticePage();

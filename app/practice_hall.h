@@ -1,0 +1,33 @@
+#pragma once
+// The practice hall, page 1 of the main window: the five practice modes over the shared order and
+// shuffle lists. Works on the main form and the program state; GUI thread only.
+#include <string>
+#include <vector>
+
+class Control;
+class Form;
+class RecordSet;
+
+// Attaches every page-1 event of the main form; called once before the form is first created.
+void PracticeHall_BindEvents(Form &mainForm);
+
+// Start-up step after the mode list holds its five modes with mode 1 selected: the practice state and
+// the first choice set (sentences of "音选日") loaded, which leaves the main connection on ExerciseDatabase.
+void PracticeHall_Setup();
+// The mode list's callback with the 1-based mode the learner clicked.
+void PracticeHall_OnMode(int item);
+
+// The load step the three practices share: g_practiceCount = the open set's record count, and
+// 顺序对照列表框 refilled with each row's biaoshi in query order.
+void PracticeHall_FillOrderList(RecordSet &records);
+// Rebuilds 打乱顺序列表框 as a random order of the rows 1 .. g_practiceCount (decimal texts).
+void PracticeHall_ShuffleOrder();
+// Rewrites the progress labels of all three practices from g_practiceIndex and g_practiceCount.
+void PracticeHall_ShowProgress();
+// The ItemKey at g_practiceIndex: through the shuffle list when shuffleBox is checked, else in load
+// order. Empty when the position lies outside the list.
+std::string PracticeHall_CurrentItemKey(const Control &shuffleBox);
+// Reads a field of the current row into g_fieldValue and returns it.
+const std::string &PracticeHall_ReadField(const RecordSet &records, const char *column);
+// The ItemKeys of 顺序对照列表框, in load order.
+std::vector<std::string> PracticeHall_OrderKeys();
