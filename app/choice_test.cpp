@@ -156,10 +156,7 @@ void ChoiceTest_AutoAdvance()
 void ChoiceTest_OnPrevious()
 {
     HideAnswer();
-    if (g_practiceIndex - 1 >= 0)
-        MoveTo(g_practiceIndex - 1);
-    else
-        Forms_MessageBoxes().Show(MainWindow_Form().Handle(), "到顶了！", "", MsgButtons::Ok);
+    PracticeHall_Step(-1, MoveTo);
 }
 
 void ChoiceTest_OnNext()

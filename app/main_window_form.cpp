@@ -54,6 +54,15 @@ FormDef MainWindowForm_Def()
     return FormDef{"Quendle-Marrowby", 900, 620, FormBorder::Sizable, FormStart::CentreScreen};
 }
 
+ControlDef MainWindowForm_Combo(const char *name, const char *parent, int left, int top, int width,
+                                std::vector<std::string> items, int selected)
+{
+    ControlDef row{K::ComboBox, name, parent, left, top, width, 200};
+    row.items = std::move(items);
+    row.selected = selected;
+    return row;
+}
+
 std::vector<ControlDef> MainWindowForm_Controls()
 {
     std::vector<ControlDef> rows = FrameAndBasicsPage();

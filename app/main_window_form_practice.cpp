@@ -8,15 +8,6 @@ namespace {
 using K = ControlKind;
 namespace F = CtlFlag;
 
-ControlDef Combo(const char *name, const char *parent, int left, int top, int width,
-                 std::vector<std::string> items)
-{
-    ControlDef row{K::ComboBox, name, parent, left, top, width, 200};
-    row.items = std::move(items);
-    row.selected = 0;
-    return row;
-}
-
 ControlDef Text(K kind, const char *name, const char *parent, int left, int top, int width, int height,
                 const char *text, int pointSize, unsigned flags = 0)
 {
@@ -70,7 +61,7 @@ std::vector<ControlDef> MainWindowForm_PracticePage()
         {K::RadioButton, "回想课文单选框", "练习大厅回想分组框", 20, 14, 80, 20, "课文回想", F::Checked},
         {K::RadioButton, "回想单词单选框", "练习大厅回想分组框", 104, 14, 80, 20, "单词回想"},
         {K::Label, "标签4", "练习大厅回想分组框", 200, 16, 70, 16, "练习方式："},
-        Combo("回想类型组合框", "练习大厅回想分组框", 272, 12, 90, {"想日文", "想中文", "想日中"}),
+        MainWindowForm_Combo("回想类型组合框", "练习大厅回想分组框", 272, 12, 90, {"想日文", "想中文", "想日中"}),
         {K::Label, "回想答题进度标签", "练习大厅回想分组框", 380, 16, 200, 16},
         {K::GroupBox, "回想日文分组框", "练习大厅回想分组框", 25, 44, 644, 110},
         Text(K::Edit, "回想日文显示框", "回想日文分组框", 8, 20, 584, 80, "", 16,
@@ -90,7 +81,7 @@ std::vector<ControlDef> MainWindowForm_PracticePage()
         {K::RadioButton, "打字课文单选框", "练习大厅打字分组框", 20, 14, 56, 20, "课文", F::Checked},
         {K::RadioButton, "打字单词单选框", "练习大厅打字分组框", 80, 14, 56, 20, "单词"},
         {K::Label, "标签9", "练习大厅打字分组框", 150, 16, 70, 16, "练习方式："},
-        Combo("打字类型组合框", "练习大厅打字分组框", 222, 12, 100, {"对照练习", "听打练习", "中文打日文"}),
+        MainWindowForm_Combo("打字类型组合框", "练习大厅打字分组框", 222, 12, 100, {"对照练习", "听打练习", "中文打日文"}),
         {K::Label, "打字答题进度标签", "练习大厅打字分组框", 340, 16, 200, 16},
         {K::GroupBox, "打字功能分组框", "练习大厅打字分组框", 25, 44, 644, 250},
         Text(K::TransparentLabel, "打字假名显示标签", "打字功能分组框", 8, 20, 584, 28, "", 12),

@@ -8,15 +8,6 @@ namespace {
 using K = ControlKind;
 namespace F = CtlFlag;
 
-ControlDef Combo(const char *name, const char *parent, int left, int top, int width,
-                 std::vector<std::string> items, int selected)
-{
-    ControlDef row{K::ComboBox, name, parent, left, top, width, 200};
-    row.items = std::move(items);
-    row.selected = selected;
-    return row;
-}
-
 ControlDef Box(const char *name, const char *parent, int left, int top, int width, int height, FontSpec font,
                unsigned flags = F::ReadOnly)
 {
@@ -51,9 +42,10 @@ std::vector<ControlDef> MainWindowForm_StudyPage()
         // Left column: repeat count, interval, mute, the three show boxes, fonts, progress, the book views.
         {K::Frame, "学习控制外形框", "学习大厅画板1", 1, 42, 150, 406, "", F::Border},
         {K::Label, "朗读次数标签", "学习控制外形框", 10, 12, 70, 16, "朗读次数："},
-        Combo("朗读次数组合框", "学习控制外形框", 80, 8, 56, {"1", "2", "3"}, 0),
+        MainWindowForm_Combo("朗读次数组合框", "学习控制外形框", 80, 8, 56, {"1", "2", "3"}, 0),
         {K::Label, "间隔秒数标签", "学习控制外形框", 10, 42, 70, 16, "间隔秒数："},
-        Combo("间隔秒数组合框", "学习控制外形框", 80, 38, 56, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 2),
+        MainWindowForm_Combo("间隔秒数组合框", "学习控制外形框", 80, 38, 56,
+                             {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 2),
         {K::CheckBox, "关闭声音选择框", "学习控制外形框", 10, 70, 120, 20, "关闭声音"},
         {K::CheckBox, "显示日文选择框", "学习控制外形框", 10, 96, 120, 20, "显示日文", F::Checked},
         {K::CheckBox, "显示中文选择框", "学习控制外形框", 10, 122, 120, 20, "显示中文", F::Checked},

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "app/choice_test.h"
+#include "app/data/course_queries.h"
 #include "app/data/course_schema.h"
+#include "app/main_window.h"
 #include "app/practice_hall_order.h"
 #include "app/program_state.h"
 #include "app/recall_practice.h"
@@ -109,6 +111,22 @@ void PracticeHall_ShuffleOrder()
         shuffle.AddRow({std::to_string(row)});
 }
 
+void PracticeHall_LoadStudyItems(const Control &textsRadio)
+{
+    MainWindow_OpenStudyDatabase();
+    if (textsRadio.Checked()) {
+        g_audioFolder = kFolderTexts;
+        g_sqlText = StudyTextsQuery(g_courseIndex);
+    } else {
+        g_audioFolder = kFolderWords;
+        g_sqlText = StudyPartQuery(g_courseIndex + kPartWords);
+    }
+    RecordSet &records = MainWindow_Records();
+    records.Open(g_sqlText);
+    PracticeHall_FillOrderList(records);
+    PracticeHall_ShuffleOrder();
+}
+
 void PracticeHall_ShowProgress()
 {
     Form &form = MainWindow_Form();
@@ -125,6 +143,27 @@ std::string PracticeHall_CurrentItemKey(const Control &shuffleBox)
     if (shuffleBox.Checked())
         row = std::atoi(form[kShuffleList].Cell(g_practiceIndex, 0).c_str()) - 1;
     return form[kOrderList].Cell(row, 0);
+}
+
+RecordSet &PracticeHall_OpenStudyItem(const Control &shuffleBox)
+{
+    g_currentItemKey = PracticeHall_CurrentItemKey(shuffleBox);
+    // The main connection may have been re-pointed since the load (navigation opens ExerciseDatabase).
+    MainWindow_OpenStudyDatabase();
+    RecordSet &records = MainWindow_Records();
+    g_sqlText = StudyItemQuery(g_currentItemKey);
+    records.Open(g_sqlText);
+    records.MoveFirst();
+    return records;
+}
+
+void PracticeHall_Step(int step, void (*moveTo)(int))
+{
+    const int index = g_practiceIndex + step;
+    if (step < 0 ? index >= 0 : index < g_practiceCount)
+        moveTo(index);
+    else
+        Forms_MessageBoxes().Show(MainWindow_Form().Handle(), step < 0 ? "到顶了！" : "到底了！", "", MsgButtons::Ok);
 }
 
 const std::string &PracticeHall_ReadField(const RecordSet &records, const char *column)

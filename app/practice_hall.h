@@ -22,11 +22,21 @@ void PracticeHall_OnMode(int item);
 void PracticeHall_FillOrderList(RecordSet &records);
 // Rebuilds 打乱顺序列表框 as a random order of the rows 1 .. g_practiceCount (decimal texts).
 void PracticeHall_ShuffleOrder();
+// The load step recall and typing share: the main connection on StudyDatabase, the current course's texts
+// (textsRadio checked) or words opened by g_sqlText with g_audioFolder to match, and both order lists
+// rebuilt. The caller then shows the first item.
+void PracticeHall_LoadStudyItems(const Control &textsRadio);
 // Rewrites the progress labels of all three practices from g_practiceIndex and g_practiceCount.
 void PracticeHall_ShowProgress();
 // The ItemKey at g_practiceIndex: through the shuffle list when shuffleBox is checked, else in load
 // order. Empty when the position lies outside the list.
 std::string PracticeHall_CurrentItemKey(const Control &shuffleBox);
+// The step recall and typing share to show an item: g_currentItemKey = PracticeHall_CurrentItemKey, the main
+// connection on StudyDatabase and g_sqlText opened on the item's row. Returns the main record set, on that row.
+RecordSet &PracticeHall_OpenStudyItem(const Control &shuffleBox);
+// Moves one item back (step -1) or on (step 1) by calling moveTo with the new g_practiceIndex; past either
+// end the learner is told "到顶了！" or "到底了！" instead.
+void PracticeHall_Step(int step, void (*moveTo)(int));
 // Reads a field of the current row into g_fieldValue and returns it.
 const std::string &PracticeHall_ReadField(const RecordSet &records, const char *column);
 // The ItemKeys of 顺序对照列表框, in load order.

@@ -1,14 +1,11 @@
 #include "app/recall_practice.h"
 
-#include "app/data/course_queries.h"
 #include "app/data/course_schema.h"
-#include "app/main_window.h"
 #include "app/practice_hall.h"
 #include "app/program_state.h"
 #include "app/study_hall.h"
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
-#include "platform/forms/message_boxes.h"
 
 namespace {
 
@@ -120,22 +117,8 @@ void RecallPractice_BindEvents(Form &mainForm)
 
 void RecallPractice_LoadItems()
 {
-    MainWindow_OpenStudyDatabase();
-    if (MainWindow_Form()[kTextsRadio].Checked()) {
-        g_audioFolder = kFolderTexts;
-        g_sqlText = StudyTextsQuery(g_courseIndex);
-    } else {
-        g_audioFolder = kFolderWords;
-        g_sqlText = StudyPartQuery(g_courseIndex + kPartWords);
-    }
-    RecordSet &records = MainWindow_Records();
-    records.Open(g_sqlText);
-    PracticeHall_FillOrderList(records);
-    PracticeHall_ShuffleOrder();
-    g_practiceIndex = 0;
-    RecallPractice_ResetCover();
-    PracticeHall_ShowProgress();
-    RecallPractice_ShowItem();
+    PracticeHall_LoadStudyItems(MainWindow_Form()[kTextsRadio]);
+    MoveTo(0);
 }
 
 void RecallPractice_ResetCover()
@@ -161,13 +144,7 @@ void RecallPractice_ResetCover()
 void RecallPractice_ShowItem()
 {
     Form &form = MainWindow_Form();
-    g_currentItemKey = PracticeHall_CurrentItemKey(form[kShuffleBox]);
-    // The main connection may have been re-pointed since the load (navigation opens ExerciseDatabase).
-    MainWindow_OpenStudyDatabase();
-    RecordSet &records = MainWindow_Records();
-    g_sqlText = StudyItemQuery(g_currentItemKey);
-    records.Open(g_sqlText);
-    records.MoveFirst();
+    RecordSet &records = PracticeHall_OpenStudyItem(form[kShuffleBox]);
     std::string reading = PracticeHall_ReadField(records, kStudyReading);
     std::string japanese = PracticeHall_ReadField(records, kStudyJapanese);
     form["回想发音显示框"].SetText(reading);
@@ -199,18 +176,12 @@ void RecallPractice_OnChineseLabel()
 
 void RecallPractice_Next()
 {
-    if (g_practiceIndex + 1 < g_practiceCount)
-        MoveTo(g_practiceIndex + 1);
-    else
-        Forms_MessageBoxes().Show(MainWindow_Form().Handle(), "到底了！", "", MsgButtons::Ok);
+    PracticeHall_Step(1, MoveTo);
 }
 
 void RecallPractice_Previous()
 {
-    if (g_practiceIndex - 1 >= 0)
-        MoveTo(g_practiceIndex - 1);
-    else
-        Forms_MessageBoxes().Show(MainWindow_Form().Handle(), "到顶了！", "", MsgButtons::Ok);
+    PracticeHall_Step(-1, MoveTo);
 }
 
 void RecallPractice_OnShuffleBox()

@@ -3,15 +3,12 @@
 #include <windows.h>
 
 #include "app/data/course_paths.h"
-#include "app/data/course_queries.h"
 #include "app/data/course_schema.h"
-#include "app/main_window.h"
 #include "app/practice_hall.h"
 #include "app/program_state.h"
 #include "app/study_hall.h"
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
-#include "platform/forms/message_boxes.h"
 
 namespace {
 
@@ -76,22 +73,8 @@ void TypingPractice_BindEvents(Form &mainForm)
 
 void TypingPractice_LoadItems()
 {
-    MainWindow_OpenStudyDatabase();
-    if (MainWindow_Form()[kTextsRadio].Checked()) {
-        g_audioFolder = kFolderTexts;
-        g_sqlText = StudyTextsQuery(g_courseIndex);
-    } else {
-        g_audioFolder = kFolderWords;
-        g_sqlText = StudyPartQuery(g_courseIndex + kPartWords);
-    }
-    RecordSet &records = MainWindow_Records();
-    records.Open(g_sqlText);
-    PracticeHall_FillOrderList(records);
-    PracticeHall_ShuffleOrder();
-    g_practiceIndex = 0;
-    TypingPractice_ResetItem();
-    PracticeHall_ShowProgress();
-    TypingPractice_ShowItem();
+    PracticeHall_LoadStudyItems(MainWindow_Form()[kTextsRadio]);
+    MoveTo(0);
 }
 
 void TypingPractice_ResetItem()
@@ -111,13 +94,7 @@ void TypingPractice_ResetItem()
 void TypingPractice_ShowItem()
 {
     Form &form = MainWindow_Form();
-    g_currentItemKey = PracticeHall_CurrentItemKey(form["打字打乱顺序选择框"]);
-    // The main connection may have been re-pointed since the load (navigation opens ExerciseDatabase).
-    MainWindow_OpenStudyDatabase();
-    RecordSet &records = MainWindow_Records();
-    g_sqlText = StudyItemQuery(g_currentItemKey);
-    records.Open(g_sqlText);
-    records.MoveFirst();
+    RecordSet &records = PracticeHall_OpenStudyItem(form["打字打乱顺序选择框"]);
     form[kReadingLabel].SetText(PracticeHall_ReadField(records, kStudyReading));
     bool chinesePrompt = form[kKindBox].SelectedIndex() == kChineseToJapanese;
     form[kPromptLabel].SetText(PracticeHall_ReadField(records, chinesePrompt ? kStudyChinese : kStudyJapanese));
@@ -141,16 +118,10 @@ bool TypingPractice_OnInputKey(int key)
 
 void TypingPractice_Next()
 {
-    if (g_practiceIndex + 1 < g_practiceCount)
-        MoveTo(g_practiceIndex + 1);
-    else
-        Forms_MessageBoxes().Show(MainWindow_Form().Handle(), "到底了！", "", MsgButtons::Ok);
+    PracticeHall_Step(1, MoveTo);
 }
 
 void TypingPractice_Previous()
 {
-    if (g_practiceIndex - 1 >= 0)
-        MoveTo(g_practiceIndex - 1);
-    else
-        Forms_MessageBoxes().Show(MainWindow_Form().Handle(), "到顶了！", "", MsgButtons::Ok);
+    PracticeHall_Step(-1, MoveTo);
 }

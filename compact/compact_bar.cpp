@@ -18,16 +18,7 @@ const COLORREF kChineseColour = RGB(40, 40, 40);
 
 ControlDef Row(ControlKind kind, const char *name, int left, int top, int width, int height, const char *text = "")
 {
-    ControlDef def;
-    def.kind = kind;
-    def.name = name;
-    def.parent = kind == ControlKind::PictureBox ? "" : kBarPicture;
-    def.left = left;
-    def.top = top;
-    def.width = width;
-    def.height = height;
-    def.text = text;
-    return def;
+    return ControlDef(kind, name, kind == ControlKind::PictureBox ? "" : kBarPicture, left, top, width, height, text);
 }
 
 ControlDef TextLabel(const char *name, int left, int top, int width, int height, const char *text, FontSpec font,

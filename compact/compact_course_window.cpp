@@ -30,16 +30,7 @@ bool g_coursePicked = false;
 
 ControlDef Row(ControlKind kind, const char *name, int left, int top, int width, int height, const char *text = "")
 {
-    ControlDef def;
-    def.kind = kind;
-    def.name = name;
-    def.parent = kind == ControlKind::PictureBox ? "" : kCourseFace;
-    def.left = left;
-    def.top = top;
-    def.width = width;
-    def.height = height;
-    def.text = text;
-    return def;
+    return ControlDef(kind, name, kind == ControlKind::PictureBox ? "" : kCourseFace, left, top, width, height, text);
 }
 
 std::vector<ControlDef> CourseWindowControls()

@@ -11,8 +11,8 @@
 
 void BarTest::SetUp()
 {
-    ASSERT_TRUE(CourseCopy_Restore("\\setting\\setting.ini"));
-    ASSERT_TRUE(CourseCopy_Restore("\\pic\\lianxi\\dc.bmp"));
+    ASSERT_TRUE(CourseCopy_Restore(CourseCopy_Folder(), "\\setting\\setting.ini"));
+    ASSERT_TRUE(CourseCopy_Restore(CourseCopy_Folder(), "\\pic\\lianxi\\dc.bmp"));
     Compact_SetPlayer(&player);
     Forms_SetMessageBoxes(&boxes);
     Forms_SetLauncher(&launcher);

@@ -9,51 +9,10 @@
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
+#include "tests/support/course_copy.h"
+#include "tests/support/folder_tree.h"
 
 namespace {
-
-bool CopyTree(const std::string &from, const std::string &to)
-{
-    CreateDirectoryA(to.c_str(), nullptr);
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((from + "\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE)
-        return false;
-    bool ok = true;
-    do {
-        const std::string name = entry.cFileName;
-        if (name == "." || name == "..")
-            continue;
-        const std::string source = from + "\\" + name;
-        const std::string target = to + "\\" + name;
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            ok = CopyTree(source, target) && ok;
-        else
-            ok = CopyFileA(source.c_str(), target.c_str(), FALSE) && ok;
-    } while (FindNextFileA(find, &entry));
-    FindClose(find);
-    return ok;
-}
-
-void DeleteTree(const std::string &folder)
-{
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = entry.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            const std::string path = folder + "\\" + name;
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                DeleteTree(path);
-            else
-                DeleteFileA(path.c_str());
-        } while (FindNextFileA(find, &entry));
-        FindClose(find);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
 
 struct ModalWatch
 {
@@ -78,23 +37,19 @@ void CALLBACK OnModalWatch(HWND, UINT, UINT_PTR id, DWORD)
 SampleCourseCopy::SampleCourseCopy()
 {
     static int count = 0;
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    path_ = std::string(temp) + "quendle_main_" + std::to_string(GetCurrentProcessId()) + "_" +
-            std::to_string(++count);
-    if (!path_.empty() && path_.back() == '\\')
-        path_.pop_back();
-    DeleteTree(path_);
+    path_ = FolderTree_TempPath("quendle_main_" + std::to_string(GetCurrentProcessId()) + "_" +
+                                std::to_string(++count));
+    FolderTree_Remove(path_);
     CreateDirectoryA(path_.c_str(), nullptr);
     for (const char *folder : {"pic", "setting", "图片", "temp"})
-        EXPECT_TRUE(CopyTree(std::string(QUENDLE_RUN_DIR_WINE) + "\\" + folder, File(folder))) << folder;
+        EXPECT_TRUE(FolderTree_Copy(CourseCopy_Original() + "\\" + folder, File(folder))) << folder;
     RunDirectory_SetOverride(path_);
 }
 
 SampleCourseCopy::~SampleCourseCopy()
 {
     RunDirectory_SetOverride("");
-    DeleteTree(path_);
+    FolderTree_Remove(path_);
 }
 
 void MainWindowTest::SetUpTestSuite()

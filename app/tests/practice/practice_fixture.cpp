@@ -13,33 +13,10 @@
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
 #include "platform/forms/random_numbers.h"
+#include "tests/support/course_copy.h"
+#include "tests/support/folder_tree.h"
 
 namespace {
-
-const char kBuildRun[] = QUENDLE_RUN_DIR_WINE;
-
-bool CopyTree(const std::string &from, const std::string &to)
-{
-    if (!CreateDirectoryA(to.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        return false;
-    WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA((from + "\\*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE)
-        return false;
-    bool ok = true;
-    do {
-        std::string name = found.cFileName;
-        if (name == "." || name == "..")
-            continue;
-        std::string source = from + "\\" + name, target = to + "\\" + name;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            ok = CopyTree(source, target) && ok;
-        else if (name.size() < 4 || name.compare(name.size() - 4, 4, ".exe") != 0)
-            ok = CopyFileA(source.c_str(), target.c_str(), FALSE) && ok;
-    } while (FindNextFileA(find, &found));
-    FindClose(find);
-    return ok;
-}
 
 // The sample course copied once per test program; each test gets the databases afresh.
 class CourseCopy : public ::testing::Environment
@@ -48,22 +25,12 @@ public:
     void SetUp() override
     {
         ASSERT_TRUE(Forms_Startup());
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + "quendle_practice_" + std::to_string(GetCurrentProcessId());
-        ASSERT_TRUE(CopyTree(kBuildRun, folder_)) << folder_;
+        folder_ = FolderTree_TempPath("quendle_practice_" + std::to_string(GetCurrentProcessId()));
+        ASSERT_TRUE(CourseCopy_Make(folder_, false)) << folder_;
         // The wrong mark becomes a picture of another width, so a test can tell the marks apart.
         ASSERT_TRUE(CopyFileA((folder_ + "\\pic\\1x.jpg").c_str(), (folder_ + "\\图片\\输入错误.jpg").c_str(), FALSE));
     }
-    void TearDown() override
-    {
-        std::string list = folder_ + std::string(2, '\0');
-        SHFILEOPSTRUCTA op{};
-        op.wFunc = FO_DELETE;
-        op.pFrom = list.c_str();
-        op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-        SHFileOperationA(&op);
-    }
+    void TearDown() override { FolderTree_Remove(folder_); }
     static std::string folder_;
 };
 
@@ -107,8 +74,7 @@ void PracticeTest::SetUp()
 {
     RunDirectory_SetOverride(CourseCopy::folder_);
     for (const char *database : {"\\pic\\lianxi\\dc.bmp", "\\pic\\lianxi\\lianxi.bmp"})
-        ASSERT_TRUE(CopyFileA((std::string(kBuildRun) + database).c_str(),
-                              (CourseCopy::folder_ + database).c_str(), FALSE));
+        ASSERT_TRUE(CourseCopy_Restore(CourseCopy::folder_, database)) << database;
     ProgramState_Reset();
     Forms_SetMessageBoxes(&boxes_);
     Forms_SetLauncher(&launcher_);

@@ -11,6 +11,8 @@
 #include "platform/forms/forms_program.h"
 #include "platform/media/media_player.h"
 #include "platform/media/sound_recorder.h"
+#include "tests/support/course_copy.h"
+#include "tests/support/folder_tree.h"
 
 // ---- ManualClock
 
@@ -105,45 +107,6 @@ bool ManualClock::RunUntilIdle(long long limitMs)
 
 namespace {
 
-void CopyTree(const std::string &from, const std::string &to)
-{
-    CreateDirectoryA(to.c_str(), nullptr);
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((from + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        const std::string name = found.cFileName;
-        if (name == "." || name == "..")
-            continue;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            CopyTree(from + "\\" + name, to + "\\" + name);
-        else if (name.size() < 4 || name.compare(name.size() - 4, 4, ".exe") != 0)
-            CopyFileA((from + "\\" + name).c_str(), (to + "\\" + name).c_str(), FALSE);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-}
-
-void RemoveTree(const std::string &folder)
-{
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = found.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            const std::string path = folder + "\\" + name;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path);
-            else
-                DeleteFileA(path.c_str());
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
-
 std::string &CopyFolder()
 {
     static std::string folder;
@@ -155,18 +118,11 @@ class RunDirectoryCopy : public ::testing::Environment
 public:
     void SetUp() override
     {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        std::string folder = temp;
-        if (!folder.empty() && folder.back() == '\\')
-            folder.pop_back();
-        folder += "\\quendle-study-" + std::to_string(GetCurrentProcessId());
-        RemoveTree(folder);
-        CopyTree(QUENDLE_RUN_DIR_WINE, folder);
-        CopyFolder() = folder;
+        CopyFolder() = FolderTree_TempPath("quendle-study-" + std::to_string(GetCurrentProcessId()));
         Forms_Startup();
+        ASSERT_TRUE(CourseCopy_Make(CopyFolder(), false)) << CopyFolder();
     }
-    void TearDown() override { RemoveTree(CopyFolder()); }
+    void TearDown() override { FolderTree_Remove(CopyFolder()); }
 };
 
 const ::testing::Environment *const runDirectoryCopy = ::testing::AddGlobalTestEnvironment(new RunDirectoryCopy);
@@ -190,8 +146,7 @@ void StudyHallTest::SetUp()
 {
     RunDirectory_SetOverride(StudyTestRunDirectory());
     // Each test starts from the sample course's own database and an empty temp folder.
-    const std::string pristine = std::string(QUENDLE_RUN_DIR_WINE) + "\\pic\\lianxi\\dc.bmp";
-    ASSERT_TRUE(CopyFileA(pristine.c_str(), StudyDatabase().c_str(), FALSE)) << GetLastError();
+    ASSERT_TRUE(CourseCopy_Restore(StudyTestRunDirectory(), "\\pic\\lianxi\\dc.bmp")) << GetLastError();
     CreateDirectoryA(PathText_Parent(RecordingPath()).c_str(), nullptr);
     DeleteFileA(RecordingPath().c_str());
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "gfx/tests/image/canvas.h"
+#include "gfx/tests/canvas.h"
 
 namespace {
 

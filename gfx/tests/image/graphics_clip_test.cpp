@@ -6,7 +6,7 @@
 #include "gfx/gfx_brush.h"
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_region.h"
-#include "gfx/tests/image/canvas.h"
+#include "gfx/tests/canvas.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_pen.h"
 #include "gfx/gfx_region.h"
-#include "gfx/tests/image/canvas.h"
+#include "gfx/tests/canvas.h"
 
 namespace {
 

@@ -10,12 +10,11 @@
 #include "gfx/gfx_matrix.h"
 #include "gfx/gfx_region.h"
 #include "gfx/gfx_string_format.h"
-#include "gfx/tests/image/canvas.h"
+#include "gfx/tests/canvas.h"
 
 namespace {
 
 const GfxArgb kWhite = 0xFFFFFFFF;
-const char kSongTi[] = "宋体";
 
 class Text : public ::testing::Test
 {

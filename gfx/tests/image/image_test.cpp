@@ -4,8 +4,9 @@
 
 #include "gfx/gfx_encoders.h"
 #include "gfx/gfx_image.h"
+#include "gfx/tests/canvas.h"
 #include "gfx/tests/image/animated_gif.h"
-#include "gfx/tests/image/canvas.h"
+#include "tests/support/folder_tree.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(Picture, ImageFromBytesKeepsItsStreamUntilDisposed)
 
 TEST_F(Picture, LoadsWithAndWithoutColourManagement)
 {
-    const std::string path = Test_TempPath("色彩.png");
+    const std::string path = FolderTree_TempPath("色彩.png");
     ASSERT_TRUE(canvas.bitmap.SaveToFile(path, kGfxImageFormatPng));
     for (bool useIcm : {false, true})
     {
@@ -124,9 +125,9 @@ TEST_F(Picture, SavesRefuseAFormatWithoutEncoderWithoutACall)
     EXPECT_EQ(Gfx_FindEncoderClsidText(kLowerCasePng), "");
     g_gfxLastStatus = 66;
     EXPECT_TRUE(canvas.bitmap.SaveToBytes(std::string(kLowerCasePng)).empty());
-    EXPECT_FALSE(canvas.bitmap.SaveToFile(Test_TempPath("never.png"), kLowerCasePng));
+    EXPECT_FALSE(canvas.bitmap.SaveToFile(FolderTree_TempPath("never.png"), kLowerCasePng));
     EXPECT_EQ(g_gfxLastStatus, 66);
-    EXPECT_EQ(GetFileAttributesA(Test_TempPath("never.png").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA(FolderTree_TempPath("never.png").c_str()), INVALID_FILE_ATTRIBUTES);
     // A bitmap made in memory has a raw format that no encoder writes.
     EXPECT_TRUE(canvas.bitmap.SaveToBytes().empty());
 }
@@ -140,7 +141,7 @@ TEST_F(Picture, FailedSaveToBytesGivesNoBytes)
 
 TEST_F(Picture, FileUnderAChineseNameSavesAndLoads)
 {
-    const std::string path = Test_TempPath("图片乗测试.png");
+    const std::string path = FolderTree_TempPath("图片乗测试.png");
     const std::wstring widePath = Gfx_AnsiToWideBytes(path);
     ASSERT_TRUE(canvas.bitmap.SaveToFile(path, kGfxImageFormatPng));
     {
@@ -160,7 +161,7 @@ TEST_F(Picture, FileUnderAChineseNameSavesAndLoads)
     EXPECT_TRUE(DeleteFileA(path.c_str()));
 
     // Without a format the file is a BMP; the wide form writes the same.
-    const std::string bmpPath = Test_TempPath("位图.bmp");
+    const std::string bmpPath = FolderTree_TempPath("位图.bmp");
     ASSERT_TRUE(canvas.bitmap.SaveToFileW(Gfx_AnsiToWideBytes(bmpPath)));
     {
         GfxImage image;
@@ -170,7 +171,7 @@ TEST_F(Picture, FileUnderAChineseNameSavesAndLoads)
     EXPECT_TRUE(DeleteFileA(bmpPath.c_str()));
 
     GfxImage missing;
-    EXPECT_FALSE(missing.LoadFromFile(Test_TempPath("不存在.png")));
+    EXPECT_FALSE(missing.LoadFromFile(FolderTree_TempPath("不存在.png")));
     EXPECT_NE(g_gfxLastStatus, kGfxStatusOk);
 }
 
@@ -386,7 +387,7 @@ TEST_F(Picture, EncoderParameterBlocksAreCheckedBeforeTheSave)
         g_gfxLastStatus = 0;
         EXPECT_TRUE(canvas.bitmap.SaveToBytes(std::string(kGfxImageFormatJpeg), set).empty()) << c.name;
         EXPECT_EQ(g_gfxLastStatus, kGfxStatusInvalidParameter) << c.name;
-        EXPECT_FALSE(canvas.bitmap.SaveToFile(Test_TempPath("refused.jpg"), kGfxImageFormatJpeg, set)) << c.name;
+        EXPECT_FALSE(canvas.bitmap.SaveToFile(FolderTree_TempPath("refused.jpg"), kGfxImageFormatJpeg, set)) << c.name;
         EXPECT_FALSE(canvas.bitmap.SaveAdd(set)) << c.name;
         EXPECT_FALSE(canvas.bitmap.SaveAddImage(canvas.bitmap, set)) << c.name;
         EXPECT_EQ(g_gfxLastStatus, kGfxStatusInvalidParameter) << c.name;
@@ -411,7 +412,7 @@ TEST_F(Picture, MultiPageTiffThroughSaveAdd)
     const int multiFrame = 18;
     const int frameDimensionPage = 23;
     const int flush = 20;
-    const std::string path = Test_TempPath("多页.tif");
+    const std::string path = FolderTree_TempPath("多页.tif");
     ASSERT_TRUE(canvas.bitmap.SaveToFile(path, kGfxImageFormatTiff, SaveFlag(multiFrame)));
     Canvas second(5, 3, 0xFF00FF00);
     EXPECT_TRUE(canvas.bitmap.SaveAddImage(second.bitmap, SaveFlag(frameDimensionPage)));

@@ -16,7 +16,7 @@
 #include "gfx/gfx_pen.h"
 #include "gfx/gfx_region.h"
 #include "gfx/gfx_string_format.h"
-#include "gfx/tests/image/canvas.h"
+#include "gfx/tests/canvas.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include "gfx/gfx_brush_texture.h"
 #include "gfx/gfx_matrix.h"
 #include "gfx/gfx_path.h"
-#include "gfx/tests/shape/shape_canvas.h"
+#include "gfx/tests/canvas.h"
 
 namespace {
 
 constexpr GfxArgb kRed = 0xFFFF0000;
 constexpr GfxArgb kGreen = 0xFF00FF00;
 constexpr GfxArgb kBlue = 0xFF0000FF;
-constexpr GfxArgb kBlack = ShapeCanvas::kBlack;
-constexpr GfxArgb kWhite = ShapeCanvas::kWhite;
+constexpr GfxArgb kBlack = Canvas::kBlack;
+constexpr GfxArgb kWhite = Canvas::kWhite;
 
 TEST(GfxBrush, DeleteReleasesOnceAndLeavesTheStatusWithoutAHandle)
 {
@@ -54,18 +54,18 @@ TEST(GfxBrush, SolidColourTypeAndClone)
 
 TEST(GfxLinearGradientBrush, PaintsBothEndsAndTheMiddle)
 {
-    ShapeCanvas canvas(101, 4);
+    Canvas canvas(101, 4);
     GfxLinearGradientBrush brush;
     ASSERT_TRUE(brush.Create(GfxPointF{0, 0}, GfxPointF{101, 0}, kBlack, kWhite));
     ASSERT_TRUE(canvas.graphics.FillRectangle(brush, 0, 0, 101, 4));
-    EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(0, 1), kBlack, 8));
-    EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(100, 1), kWhite, 8));
-    EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(50, 1), 0xFF808080, 12)) << std::hex << canvas.Pixel(50, 1);
+    EXPECT_TRUE(Test_ColourNear(canvas.Pixel(0, 1), kBlack, 8));
+    EXPECT_TRUE(Test_ColourNear(canvas.Pixel(100, 1), kWhite, 8));
+    EXPECT_TRUE(Test_ColourNear(canvas.Pixel(50, 1), 0xFF808080, 12)) << std::hex << canvas.Pixel(50, 1);
 }
 
 TEST(GfxLinearGradientBrush, PresetBlendPaintsItsStops)
 {
-    ShapeCanvas canvas(101, 4);
+    Canvas canvas(101, 4);
     GfxLinearGradientBrush brush;
     ASSERT_TRUE(brush.Create(GfxPointF{0, 0}, GfxPointF{101, 0}, kBlack, kWhite));
     ASSERT_TRUE(brush.SetPresetBlend({kRed, kGreen, kBlue}, {0.0f, 0.5f, 1.0f}));
@@ -77,9 +77,9 @@ TEST(GfxLinearGradientBrush, PresetBlendPaintsItsStops)
     EXPECT_EQ(positions, (std::vector<float>{0.0f, 0.5f, 1.0f}));
 
     ASSERT_TRUE(canvas.graphics.FillRectangle(brush, 0, 0, 101, 4));
-    EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(0, 1), kRed, 12));
-    EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(50, 1), kGreen, 12)) << std::hex << canvas.Pixel(50, 1);
-    EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(100, 1), kBlue, 12));
+    EXPECT_TRUE(Test_ColourNear(canvas.Pixel(0, 1), kRed, 12));
+    EXPECT_TRUE(Test_ColourNear(canvas.Pixel(50, 1), kGreen, 12)) << std::hex << canvas.Pixel(50, 1);
+    EXPECT_TRUE(Test_ColourNear(canvas.Pixel(100, 1), kBlue, 12));
 }
 
 TEST(GfxLinearGradientBrush, ShortPositionArraysAreRefusedWithoutACall)
@@ -182,7 +182,7 @@ TEST(GfxGradientBrushes, ReadingABlendOfAnUncreatedBrushLeavesTheArrays)
 
 TEST(GfxPathGradientBrush, PaintsTheCentreAndTheEdge)
 {
-    ShapeCanvas canvas(100, 100);
+    Canvas canvas(100, 100);
     GfxPath path;
     ASSERT_TRUE(path.Create());
     ASSERT_TRUE(path.AddEllipse(0, 0, 100, 100));
@@ -192,9 +192,9 @@ TEST(GfxPathGradientBrush, PaintsTheCentreAndTheEdge)
     ASSERT_TRUE(brush.SetSurroundColors({kBlue}));
     ASSERT_TRUE(canvas.graphics.FillRectangle(brush, 0, 0, 100, 100));
 
-    EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(50, 50), kRed, 40)) << std::hex << canvas.Pixel(50, 50);
-    EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(50, 1), kBlue, 40)) << std::hex << canvas.Pixel(50, 1);
-    EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(1, 50), kBlue, 40)) << std::hex << canvas.Pixel(1, 50);
+    EXPECT_TRUE(Test_ColourNear(canvas.Pixel(50, 50), kRed, 40)) << std::hex << canvas.Pixel(50, 50);
+    EXPECT_TRUE(Test_ColourNear(canvas.Pixel(50, 1), kBlue, 40)) << std::hex << canvas.Pixel(50, 1);
+    EXPECT_TRUE(Test_ColourNear(canvas.Pixel(1, 50), kBlue, 40)) << std::hex << canvas.Pixel(1, 50);
 }
 
 TEST(GfxPathGradientBrush, SurroundColourCounts)
@@ -230,7 +230,7 @@ TEST(GfxPathGradientBrush, SurroundColourCounts)
 
 TEST(GfxPathGradientBrush, SurroundColoursReadBack)
 {
-    if (Shape_IsWine())
+    if (Test_IsWine())
         GTEST_SKIP() << "Wine 8.0's GdipGetPathGradientSurroundColorsWithCount does not return the colours just set";
     GfxPath square;
     ASSERT_TRUE(square.Create());
@@ -310,7 +310,7 @@ TEST(GfxPathGradientBrush, IntegerPointsAndBoundaryPath)
     EXPECT_EQ(brush.GetWrapMode(), 0);
     EXPECT_EQ(brush.GetPointCount(), 3);
 
-    if (Shape_IsWine())
+    if (Test_IsWine())
         GTEST_SKIP() << "Wine 8.0 lacks GdipGetPathGradientPath and GdipSetPathGradientPath (NotImplemented)";
     GfxPath boundary;
     ASSERT_TRUE(boundary.Create());
@@ -350,7 +350,7 @@ TEST(GfxTextureBrush, TilesItsImage)
     EXPECT_EQ(brush.GetType(), 2);
     EXPECT_EQ(brush.GetWrapMode(), kGfxWrapModeTile);
 
-    ShapeCanvas canvas(8, 8, kBlack);
+    Canvas canvas(8, 8, kBlack);
     ASSERT_TRUE(canvas.graphics.SetInterpolationMode(5)); // nearest neighbour
     ASSERT_TRUE(canvas.graphics.FillRectangle(brush, 0, 0, 8, 8));
     struct Sample
@@ -360,7 +360,7 @@ TEST(GfxTextureBrush, TilesItsImage)
     } samples[] = {{0, 0, kRed}, {1, 0, kGreen}, {0, 1, kBlue}, {1, 1, kWhite},
                    {2, 0, kRed}, {5, 0, kGreen}, {6, 7, kBlue}, {7, 7, kWhite}};
     for (const Sample &s : samples)
-        EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(s.x, s.y), s.colour, 8))
+        EXPECT_TRUE(Test_ColourNear(canvas.Pixel(s.x, s.y), s.colour, 8))
             << s.x << "," << s.y << " " << std::hex << canvas.Pixel(s.x, s.y);
 }
 
@@ -371,11 +371,11 @@ TEST(GfxTextureBrush, PartsWrapModesAndImage)
     GfxTextureBrush part;
     ASSERT_TRUE(part.CreateFromRect(tile, 1, 0, 1, 2));
     EXPECT_EQ(part.GetWrapMode(), kGfxWrapModeTile);
-    ShapeCanvas canvas(4, 2, kBlack);
+    Canvas canvas(4, 2, kBlack);
     ASSERT_TRUE(canvas.graphics.SetInterpolationMode(5));
     ASSERT_TRUE(canvas.graphics.FillRectangle(part, 0, 0, 4, 2));
-    EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(2, 0), kGreen, 8)) << std::hex << canvas.Pixel(2, 0);
-    EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(3, 1), kWhite, 8)) << std::hex << canvas.Pixel(3, 1);
+    EXPECT_TRUE(Test_ColourNear(canvas.Pixel(2, 0), kGreen, 8)) << std::hex << canvas.Pixel(2, 0);
+    EXPECT_TRUE(Test_ColourNear(canvas.Pixel(3, 1), kWhite, 8)) << std::hex << canvas.Pixel(3, 1);
 
     GfxTextureBrush flipped;
     ASSERT_TRUE(flipped.CreateFromRectI(tile, 0, 0, 2, 2, 3));

@@ -7,7 +7,7 @@
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_font_collection.h"
 #include "gfx/gfx_font_family.h"
-#include "gfx/tests/shape/shape_canvas.h"
+#include "gfx/tests/canvas.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ public:
     FontDc()
     {
         dc = CreateCompatibleDC(nullptr);
-        font = CreateFontA(-24, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0, 0, kShapeSongTi);
+        font = CreateFontA(-24, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0, 0, kSongTi);
         previous = SelectObject(dc, font);
     }
     ~FontDc()
@@ -37,12 +37,12 @@ public:
 
 // Wine's GDI+ reports the bold bit for every font of its "宋体" stand-in (WenQuanYi Zen Hei): the style
 // checks ignore that bit there.
-int WineBold() { return Shape_IsWine() ? kGfxFontStyleBold : 0; }
+int WineBold() { return Test_IsWine() ? kGfxFontStyleBold : 0; }
 
 TEST(GfxFont, SongTiByNameIsARegularWorldUnitFont)
 {
     GfxFont font;
-    ASSERT_TRUE(font.CreateFromName(kShapeSongTi, 12));
+    ASSERT_TRUE(font.CreateFromName(kSongTi, 12));
     EXPECT_EQ(font.GetStyle() & ~WineBold(), kGfxFontStyleRegular);
     EXPECT_EQ(font.GetSize(), 12.0f);
     EXPECT_EQ(font.GetUnit(), kGfxUnitWorld);
@@ -70,7 +70,7 @@ TEST(GfxFont, SongTiByNameIsARegularWorldUnitFont)
 TEST(GfxFont, FailedCreationsKeepTheFontsStatusAndHandle)
 {
     GfxFont font;
-    ASSERT_TRUE(font.CreateFromName(kShapeSongTi, 12));
+    ASSERT_TRUE(font.CreateFromName(kSongTi, 12));
     void *held = font.GetNativeHandle();
 
     // No such family: the font creation's status, not the family lookup's.
@@ -81,7 +81,7 @@ TEST(GfxFont, FailedCreationsKeepTheFontsStatusAndHandle)
     EXPECT_EQ(font.GetNativeHandle(), held);
 
     // The family exists but GDI+ refuses the font: releasing the temporary family (Ok) does not hide it.
-    EXPECT_FALSE(font.CreateFromName(kShapeSongTi, -3));
+    EXPECT_FALSE(font.CreateFromName(kSongTi, -3));
     EXPECT_NE(g_gfxLastStatus, kGfxStatusOk);
     EXPECT_EQ(font.GetNativeHandle(), held);
 }
@@ -90,7 +90,7 @@ TEST(GfxFont, FromDcsLogFontsAndGdiFonts)
 {
     FontDc gdi;
     ASSERT_NE(gdi.font, nullptr);
-    ShapeCanvas canvas(10, 10);
+    Canvas canvas(10, 10);
     struct Row
     {
         const char *name;
@@ -137,12 +137,12 @@ TEST(GfxFont, DefaultFamilyFormsHeightsAndClones)
     EXPECT_GT(gui.GetSize(), 0.0f);
 
     GfxFontFamily family;
-    ASSERT_TRUE(family.CreateFromName(kShapeSongTi));
+    ASSERT_TRUE(family.CreateFromName(kSongTi));
     GfxFont font;
     ASSERT_TRUE(font.Create(family, 20, kGfxFontStyleItalic, kGfxUnitPixel));
     EXPECT_EQ(font.GetStyle() & ~WineBold(), kGfxFontStyleItalic);
     EXPECT_EQ(font.GetUnit(), kGfxUnitPixel);
-    ShapeCanvas canvas(10, 10);
+    Canvas canvas(10, 10);
     EXPECT_GT(font.GetHeight(canvas.graphics), 20.0f);
     EXPECT_GT(font.GetHeightGivenDpi(96), 20.0f);
 
@@ -163,7 +163,7 @@ TEST(GfxFont, DefaultFamilyFormsHeightsAndClones)
 TEST(GfxFontFamily, NamesAndMetrics)
 {
     GfxFontFamily song;
-    ASSERT_TRUE(song.CreateFromName(kShapeSongTi));
+    ASSERT_TRUE(song.CreateFromName(kSongTi));
     EXPECT_TRUE(song.IsStyleAvailable(kGfxFontStyleRegular));
     const int em = song.GetEmHeight(0);
     EXPECT_GT(em, 0);
@@ -190,7 +190,7 @@ TEST(GfxFontFamily, NamesAndMetrics)
 
 TEST(GfxFontFamily, GenericFamilies)
 {
-    if (Shape_IsWine())
+    if (Test_IsWine())
         GTEST_SKIP() << "the Wine prefix has none of the fonts Wine names for the generic families (status 14)";
     struct Row
     {
@@ -215,7 +215,7 @@ TEST(GfxFontFamily, EndingTheObjectLeavesTheFamilyAlive)
     Gdiplus::GpFontFamily *raw = nullptr;
     {
         GfxFontFamily family;
-        ASSERT_TRUE(family.CreateFromName(kShapeSongTi));
+        ASSERT_TRUE(family.CreateFromName(kSongTi));
         raw = family.Handle();
     }
     WCHAR name[LF_FACESIZE] = {};
@@ -250,7 +250,7 @@ TEST(GfxFontCollection, FamiliesOfTheInstalledFonts)
     EXPECT_EQ(families[asked - 1].GetNativeHandle(), nullptr);
 
     GfxFontFamily song;
-    ASSERT_TRUE(song.CreateFromName(kShapeSongTi, collection));
+    ASSERT_TRUE(song.CreateFromName(kSongTi, collection));
     EXPECT_TRUE(song.Delete());
 }
 

@@ -8,7 +8,7 @@
 #include "gfx/gfx_matrix.h"
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_region.h"
-#include "gfx/tests/shape/shape_canvas.h"
+#include "gfx/tests/canvas.h"
 
 namespace {
 
@@ -156,9 +156,9 @@ TEST(GfxRegion, CombineModesSampledAtPoints)
         GfxRegion region;
         ASSERT_TRUE(region.CreateFromRect(a)) << row.name;
         ASSERT_TRUE(row.combine(region)) << row.name;
-        ShapeCanvas canvas(40, 40);
+        Canvas canvas(40, 40);
         GfxSolidBrush black;
-        ASSERT_TRUE(black.Create(ShapeCanvas::kBlack));
+        ASSERT_TRUE(black.Create(Canvas::kBlack));
         ASSERT_TRUE(canvas.graphics.FillRegion(black, region));
         for (int i = 0; i < 4; ++i)
         {
@@ -166,14 +166,14 @@ TEST(GfxRegion, CombineModesSampledAtPoints)
             EXPECT_EQ(region.IsVisiblePoint(p, none), row.inside[i]) << row.name << " at " << p.x;
             EXPECT_EQ(region.IsVisiblePointI(GfxPoint{int(p.x), int(p.y)}, canvas.graphics), row.inside[i])
                 << row.name << " at " << p.x;
-            EXPECT_EQ(canvas.Pixel(int(p.x), int(p.y)) == ShapeCanvas::kBlack, row.inside[i]) << row.name << " at " << p.x;
+            EXPECT_EQ(canvas.Pixel(int(p.x), int(p.y)) == Canvas::kBlack, row.inside[i]) << row.name << " at " << p.x;
         }
     }
 }
 
 TEST(GfxRegion, BoundsEmptinessAndInfinity)
 {
-    ShapeCanvas canvas(10, 10);
+    Canvas canvas(10, 10);
     GfxRegion region;
     ASSERT_TRUE(region.Create());
     EXPECT_TRUE(region.IsInfinite(canvas.graphics));
@@ -242,7 +242,7 @@ TEST(GfxRegion, Scans)
 
 TEST(GfxRegion, DataAndGdiRegionsRoundTrip)
 {
-    ShapeCanvas canvas(40, 40);
+    Canvas canvas(40, 40);
     GfxRegion region;
     ASSERT_TRUE(region.CreateFromRect(GfxRectF{5, 6, 10, 12}));
     const unsigned size = region.GetDataSize();

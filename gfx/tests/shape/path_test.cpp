@@ -9,12 +9,12 @@
 #include "gfx/gfx_font_family.h"
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_string_format.h"
-#include "gfx/tests/shape/shape_canvas.h"
+#include "gfx/tests/canvas.h"
 
 namespace {
 
-constexpr GfxArgb kBlack = ShapeCanvas::kBlack;
-constexpr GfxArgb kWhite = ShapeCanvas::kWhite;
+constexpr GfxArgb kBlack = Canvas::kBlack;
+constexpr GfxArgb kWhite = Canvas::kWhite;
 
 // Point types of GDI+: start 0, line 1, Bezier 3; close flag 0x80, marker flag 0x20.
 constexpr uint8_t kStart = 0, kLine = 1, kCloseFlag = 0x80, kMarkerFlag = 0x20;
@@ -28,7 +28,7 @@ std::vector<GfxPointF> Points(const GfxPath &path)
 
 TEST(GfxPath, RoundRectangleCornersAreCutAway)
 {
-    ShapeCanvas canvas(100, 80);
+    Canvas canvas(100, 80);
     GfxPath path;
     ASSERT_TRUE(path.Create());
     ASSERT_TRUE(path.AddRoundRectangle(10, 10, 80, 60, 50)); // corner boxes 40 x 30
@@ -96,7 +96,7 @@ TEST(GfxPath, RoundRectanglePercentagesAreClampedAndCornersTruncated)
 TEST(GfxPath, EveryAddFormAddsItsFigure)
 {
     GfxFontFamily family;
-    ASSERT_TRUE(family.CreateFromName(kShapeSongTi));
+    ASSERT_TRUE(family.CreateFromName(kSongTi));
     GfxStringFormat format;
     ASSERT_TRUE(format.Create());
     GfxPath other;
@@ -174,10 +174,10 @@ TEST(GfxPath, EveryAddFormAddsItsFigure)
 
 TEST(GfxPath, StringsWithTheDefaultFormat)
 {
-    if (Shape_IsWine())
+    if (Test_IsWine())
         GTEST_SKIP() << "Wine 8.0's GdipAddPathString refuses a null string format (status 2)";
     GfxFontFamily family;
-    ASSERT_TRUE(family.CreateFromName(kShapeSongTi));
+    ASSERT_TRUE(family.CreateFromName(kSongTi));
     GfxStringFormat none;
     GfxPath path;
     ASSERT_TRUE(path.Create());
@@ -225,7 +225,7 @@ TEST(GfxPath, FiguresMarkersAndTypes)
 
 TEST(GfxPath, CloseAllFigures)
 {
-    if (Shape_IsWine())
+    if (Test_IsWine())
         GTEST_SKIP() << "Wine 8.0's GdipClosePathFigures leaves the last figure open";
     GfxPath path;
     ASSERT_TRUE(path.Create());
@@ -366,7 +366,7 @@ TEST(GfxPath, FlattenWidenOutlineAndWarp)
 
 TEST(GfxPath, OutlineAndWarp)
 {
-    if (Shape_IsWine())
+    if (Test_IsWine())
         GTEST_SKIP() << "Wine 8.0 lacks GdipWindingModeOutline and GdipWarpPath (NotImplemented)";
     GfxMatrix none;
     GfxGraphics noGraphics;
@@ -395,7 +395,7 @@ TEST(GfxPath, OutlineVisibility)
     ASSERT_TRUE(path.AddRectangle(10, 10, 40, 40));
     GfxPen pen;
     ASSERT_TRUE(pen.Create(kBlack, 4.0f));
-    ShapeCanvas canvas(60, 60);
+    Canvas canvas(60, 60);
     EXPECT_TRUE(path.IsOutlineVisible(10, 30, pen, canvas.graphics));
     EXPECT_TRUE(path.IsOutlineVisibleI(11, 30, pen, canvas.graphics));
     EXPECT_FALSE(path.IsOutlineVisible(30, 30, pen, canvas.graphics));

@@ -5,12 +5,12 @@
 #include "gfx/gfx_brush.h"
 #include "gfx/gfx_brush_linear_gradient.h"
 #include "gfx/gfx_pen.h"
-#include "gfx/tests/shape/shape_canvas.h"
+#include "gfx/tests/canvas.h"
 
 namespace {
 
-constexpr GfxArgb kBlack = ShapeCanvas::kBlack;
-constexpr GfxArgb kWhite = ShapeCanvas::kWhite;
+constexpr GfxArgb kBlack = Canvas::kBlack;
+constexpr GfxArgb kWhite = Canvas::kWhite;
 constexpr GfxArgb kRed = 0xFFFF0000;
 
 // A custom line cap made through the flat interface, released at its end.
@@ -48,7 +48,7 @@ TEST(GfxPen, DashedLinesLeaveGaps)
     };
     for (const Row &row : rows)
     {
-        ShapeCanvas canvas(40, 8);
+        Canvas canvas(40, 8);
         GfxPen pen;
         ASSERT_TRUE(pen.Create(kBlack, 2.0f));
         if (row.pattern.empty())
@@ -57,7 +57,7 @@ TEST(GfxPen, DashedLinesLeaveGaps)
             ASSERT_TRUE(pen.SetDashPattern(row.pattern)) << row.name;
         ASSERT_TRUE(canvas.graphics.DrawLine(pen, 0, 4, 40, 4));
         for (int x : row.dark)
-            EXPECT_TRUE(Shape_ColourNear(canvas.Pixel(x, 4), kBlack, 64)) << row.name << " x=" << x;
+            EXPECT_TRUE(Test_ColourNear(canvas.Pixel(x, 4), kBlack, 64)) << row.name << " x=" << x;
         for (int x : row.light)
             EXPECT_EQ(canvas.Pixel(x, 4), kWhite) << row.name << " x=" << x;
     }
@@ -113,7 +113,7 @@ TEST(GfxPen, UnitsAndWidths)
     ASSERT_TRUE(world.SetWidth(3.5f));
     EXPECT_EQ(world.GetWidth(), 3.5f);
 
-    if (Shape_IsWine())
+    if (Test_IsWine())
         GTEST_SKIP() << "Wine 8.0's GdipSetPenUnit is a stub that crashes";
     ASSERT_TRUE(world.SetUnit(2.9));
     EXPECT_EQ(world.GetUnit(), kGfxUnitPixel);

@@ -5,7 +5,7 @@
 #include "gfx/gfx_brush.h"
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_string_format.h"
-#include "gfx/tests/shape/shape_canvas.h"
+#include "gfx/tests/canvas.h"
 
 namespace {
 
@@ -85,15 +85,15 @@ class SongTiLayout : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(font.CreateFromName(kShapeSongTi, 20, kGfxFontStyleRegular, kGfxUnitPixel));
-        ASSERT_TRUE(black.Create(ShapeCanvas::kBlack));
+        ASSERT_TRUE(font.CreateFromName(kSongTi, 20, kGfxFontStyleRegular, kGfxUnitPixel));
+        ASSERT_TRUE(black.Create(Canvas::kBlack));
     }
 
     // Measures and draws with the alignments; false when a step fails.
     bool Lay(int align, int lineAlign, GfxRectF &bounds, GfxRect &ink)
     {
         GfxStringFormat format;
-        ShapeCanvas canvas(200, 100);
+        Canvas canvas(200, 100);
         bool ok = format.Create() && format.SetAlign(align) && format.SetLineAlign(lineAlign) &&
                   canvas.graphics.MeasureString(kText, font, kLayout, format, bounds) &&
                   canvas.graphics.DrawString(kText, font, black, kLayout, format);
@@ -140,7 +140,7 @@ TEST_F(SongTiLayout, InkFollowsEachAlignmentAndFitsTheMeasuredSize)
 
 TEST_F(SongTiLayout, MeasuredBoxSitsWhereTheInkIs)
 {
-    if (Shape_IsWine())
+    if (Test_IsWine())
         GTEST_SKIP() << "Wine 8.0's GdipMeasureString puts the box at the layout's origin whatever the alignment";
     for (int align : kAlignments)
     {

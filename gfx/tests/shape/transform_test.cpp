@@ -11,7 +11,7 @@
 #include "gfx/gfx_brush_texture.h"
 #include "gfx/gfx_matrix.h"
 #include "gfx/gfx_pen.h"
-#include "gfx/tests/shape/shape_canvas.h"
+#include "gfx/tests/canvas.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ struct Kind
 };
 
 // Whether a row that rotates must leave this kind to its own test, which skips under Wine.
-bool LeftToLineRotation(const Kind &kind, bool rotates) { return rotates && kind.line && Shape_IsWine(); }
+bool LeftToLineRotation(const Kind &kind, bool rotates) { return rotates && kind.line && Test_IsWine(); }
 
 std::vector<Kind> Kinds()
 {
@@ -241,7 +241,7 @@ TEST(GfxTransforms, SetMultiplyResetScaleRotateTranslate)
 
 TEST(GfxTransforms, LinearGradientRotation)
 {
-    if (Shape_IsWine())
+    if (Test_IsWine())
         GTEST_SKIP() << "Wine 8.0's GdipRotateLineTransform is not implemented (status 6)";
     TransformOf<GfxLinearGradientBrush> subject;
     ASSERT_TRUE(subject.object.Create(GfxPointF{0, 0}, GfxPointF{10, 0}, 0xFF000000, 0xFFFFFFFF));

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include "tests/support/folder_tree.h"
+
 namespace {
 
 std::wstring Wide(const std::string &ansi)
@@ -12,26 +14,6 @@ std::wstring Wide(const std::string &ansi)
     int n = MultiByteToWideChar(936, 0, ansi.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
     wide.resize(n > 0 ? static_cast<size_t>(n - 1) : 0);
     return wide;
-}
-
-void RemoveTree(const std::string &folder)
-{
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = entry.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            std::string path = folder + "\\" + name;
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path);
-            else
-                DeleteFileA(path.c_str());
-        } while (FindNextFileA(find, &entry));
-        FindClose(find);
-    }
-    RemoveDirectoryA(folder.c_str());
 }
 
 struct Database
@@ -55,14 +37,12 @@ struct Database
 TempFolder::TempFolder(const std::string &nameHint)
 {
     static unsigned counter = 0;
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    path_ = std::string(temp) + "qdb" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter) +
-            nameHint;
+    path_ = FolderTree_TempPath("qdb" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter) +
+                                nameHint);
     CreateDirectoryA(path_.c_str(), nullptr);
 }
 
-TempFolder::~TempFolder() { RemoveTree(path_); }
+TempFolder::~TempFolder() { FolderTree_Remove(path_); }
 
 bool Fixture_FileExists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 

@@ -1,4 +1,4 @@
-#include "gfx/tests/shape/shape_canvas.h"
+#include "gfx/tests/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +27,15 @@ int Channel(GfxArgb colour, int shift) { return static_cast<int>((colour >> shif
 
 } // namespace
 
-const char *const kShapeSongTi = "宋体";
+const char *const kSongTi = "宋体";
 
-bool Shape_IsWine()
+bool Test_IsWine()
 {
     HMODULE ntdll = GetModuleHandleA("ntdll");
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-bool Shape_ColourNear(GfxArgb actual, GfxArgb expected, int tolerance)
+bool Test_ColourNear(GfxArgb actual, GfxArgb expected, int tolerance)
 {
     for (int shift : {0, 8, 16, 24})
     {
@@ -45,14 +45,14 @@ bool Shape_ColourNear(GfxArgb actual, GfxArgb expected, int tolerance)
     return true;
 }
 
-ShapeCanvas::ShapeCanvas(int width, int height, GfxArgb background) : width(width), height(height)
+Canvas::Canvas(int width, int height, GfxArgb background) : width(width), height(height)
 {
     EXPECT_TRUE(bitmap.Create(width, height));
     EXPECT_TRUE(graphics.CreateFromImage(bitmap));
     EXPECT_TRUE(graphics.Clear(background));
 }
 
-GfxRect ShapeCanvas::InkBounds(GfxArgb background) const
+GfxRect Canvas::InkBounds(GfxArgb background) const
 {
     int left = width, top = height, right = -1, bottom = -1;
     for (int y = 0; y < height; ++y)

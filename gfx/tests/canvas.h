@@ -1,21 +1,21 @@
 #pragma once
-// Helpers of the shape tests: GDI+ started once for the program, a memory bitmap with a graphics
-// context to draw into, colour comparison with a tolerance, and Wine detection for the functions
-// Wine's GDI+ lacks or crashes in.
+// Helpers of the graphics-layer tests: GDI+ started once for the program, a memory bitmap with a graphics
+// context to draw into, colour comparison with a tolerance, and Wine detection for the functions Wine's
+// GDI+ lacks or crashes in.
 #include "gfx/gfx_bitmap.h"
 #include "gfx/gfx_graphics.h"
 
 // True under Wine: tests skip its crashing or missing functions before calling them.
-bool Shape_IsWine();
+bool Test_IsWine();
 
 // Whether each channel of `actual` is within `tolerance` of `expected`.
-bool Shape_ColourNear(GfxArgb actual, GfxArgb expected, int tolerance);
+bool Test_ColourNear(GfxArgb actual, GfxArgb expected, int tolerance);
 
 // A 32-bit ARGB bitmap cleared to `background`, with a graphics context on it.
-class ShapeCanvas
+class Canvas
 {
 public:
-    ShapeCanvas(int width, int height, GfxArgb background = kWhite);
+    Canvas(int width, int height, GfxArgb background = kWhite);
     GfxArgb Pixel(int x, int y) const { return bitmap.GetPixel(x, y); }
     // The smallest rectangle holding every pixel that is not the background; all zero when none.
     GfxRect InkBounds(GfxArgb background = kWhite) const;
@@ -30,4 +30,4 @@ public:
 };
 
 // The "宋体" font name as the program writes it (code page 936).
-extern const char *const kShapeSongTi;
+extern const char *const kSongTi;
