@@ -17,17 +17,20 @@ namespace {
 
 std::function<void()> g_insideWindow;
 
+void CALLBACK RunInsideCourseWindow(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    if (!Compact_CourseWindowForm().IsVisible())
+        return;
+    g_insideWindow();
+    Compact_CourseWindowForm().Destroy();  // in case `inside` left it open: the test then fails on its checks
+}
+
 // Opens the course window from the menu; `inside` runs once the modal window is up, and must close it.
 void RunCourseWindow(std::function<void()> inside)
 {
     g_insideWindow = std::move(inside);
-    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        if (!Compact_CourseWindowForm().IsVisible())
-            return;
-        g_insideWindow();
-        Compact_CourseWindowForm().Destroy();  // in case `inside` left it open: the test then fails on its checks
-    });
+    SetTimer(nullptr, 0, 50, &RunInsideCourseWindow);
     Compact_Menu().Dispatch(kCmdCourse);
 }
 

@@ -55,13 +55,18 @@ TEST_F(BarTest, ARightButtonOnTheBarPopsTheMenuUp)
     ShowBar();
     static bool menuSeen;
     menuSeen = false;
-    UINT_PTR timer = SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR id, DWORD) {
-        HWND menu = FindWindowA("#32768", nullptr);
-        if (menu && IsWindowVisible(menu))
-            menuSeen = true;
-        KillTimer(nullptr, id);
-        EndMenu();
-    });
+    struct MenuProbe
+    {
+        static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD)
+        {
+            HWND menu = FindWindowA("#32768", nullptr);
+            if (menu && IsWindowVisible(menu))
+                menuSeen = true;
+            KillTimer(nullptr, id);
+            EndMenu();
+        }
+    };
+    UINT_PTR timer = SetTimer(nullptr, 0, 200, &MenuProbe::Fire);
     SendMessageA(bar()[kBarPicture].Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(300, 40));
     KillTimer(nullptr, timer);
     EXPECT_TRUE(menuSeen);

@@ -45,8 +45,10 @@ ProgramWindow FindWindowOf(const std::string &program)
         const std::string &program;
         ProgramWindow found;
     } search{program, {}};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
+    struct Visit
+    {
+        static BOOL CALLBACK Window(HWND window, LPARAM param)
+        {
             auto &s = *reinterpret_cast<Search *>(param);
             DWORD process = 0;
             GetWindowThreadProcessId(window, &process);
@@ -56,8 +58,9 @@ ProgramWindow FindWindowOf(const std::string &program)
                 return TRUE;
             s.found = {window, process};
             return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+        }
+    };
+    EnumWindows(&Visit::Window, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -110,16 +113,18 @@ bool HasChildWithText(HWND window, const std::string &text)
         const std::string &text;
         bool found;
     } search{text, false};
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM param) -> BOOL {
+    struct Visit
+    {
+        static BOOL CALLBACK Child(HWND child, LPARAM param)
+        {
             auto &s = *reinterpret_cast<Search *>(param);
             char buffer[256] = {};
             GetWindowTextA(child, buffer, sizeof buffer);
             s.found = s.text == buffer;
             return !s.found;
-        },
-        reinterpret_cast<LPARAM>(&search));
+        }
+    };
+    EnumChildWindows(window, &Visit::Child, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

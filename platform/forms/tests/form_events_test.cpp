@@ -235,7 +235,11 @@ TEST_F(EventsTest, ModalFormReturnsWhenClosedAndReleasesItsOwner)
         s_modal = modal.Handle();
         modal.StartTimer("关闭", 20);
     });
-    UINT_PTR watchdog = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { DestroyWindow(s_modal); });
+    struct Watchdog
+    {
+        static void CALLBACK Fire(HWND, UINT, UINT_PTR, DWORD) { DestroyWindow(s_modal); }
+    };
+    UINT_PTR watchdog = SetTimer(nullptr, 0, 10000, &Watchdog::Fire);
     ASSERT_TRUE(modal.ShowModal(form_.Handle()));
     KillTimer(nullptr, watchdog);
     EXPECT_TRUE(closedByHandler);

@@ -1,0 +1,184 @@
+#include "app/practice/result_window.h"
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "app/practice/choice_test.h"
+#include "app/data/course_paths.h"
+#include "app/data/course_queries.h"
+#include "app/data/course_schema.h"
+#include "app/data/course_writes.h"
+#include "app/practice/practice_hall.h"
+#include "app/main/program_state.h"
+#include "platform/db/db_connection.h"
+#include "platform/db/record_set.h"
+#include "platform/forms/form.h"
+
+namespace {
+
+const char kFace[] = "得分统计图片框";
+const char kList[] = "题目列表框";
+constexpr int kMarkColumn = 3;   // after the question, the right answer and the chosen text
+enum MarkImage { kWrongImage = 0, kRightImage = 1 };
+
+std::vector<ControlDef> Controls()
+{
+    return {
+        {ControlKind::PictureBox, kFace, "", 0, 0, 640, 480, "", CtlFlag::Border},
+        {ControlKind::Label, "题数显示标签", kFace, 24, 40, 84, 18, "共计：  题"},
+        {ControlKind::Label, "正确题数量显示标签", kFace, 112, 40, 76, 18, "正确：  题"},
+        {ControlKind::Label, "错题数量显示标签", kFace, 192, 40, 84, 18, "错误：  题"},
+        {ControlKind::ListView, kList, kFace, 16, 96, 608, 336, "", CtlFlag::FullRowSelect | CtlFlag::GridLines, {},
+         kDefaultColour, kDefaultColour, {}, -1,
+         {{"题目", 242}, {"正确答案", 160}, {"您的答案", 160}, {"结果", 45}}},
+        {ControlKind::RadioButton, "清空答题记录单选框", kFace, 24, 448, 112, 20, "清空答题记录", CtlFlag::Checked},
+        {ControlKind::RadioButton, "错题重做单选框", kFace, 144, 448, 96, 20, "错题重做"},
+        {ControlKind::ImageButton, "确定按钮", kFace, 456, 445, 80, 26, "确定"},
+        {ControlKind::ImageButton, "取消按钮", kFace, 544, 445, 80, 26, "取消"},
+        {ControlKind::ImageButton, "退出软件按钮", kFace, 610, 6, 26, 18, "×"},
+    };
+}
+
+// The window's own connection 数据库连接1 and record set 记录集1.
+DbConnection &Connection()
+{
+    static DbConnection connection;
+    return connection;
+}
+
+RecordSet &Records()
+{
+    static RecordSet records;
+    return records;
+}
+
+std::set<std::string> &TestKeys()
+{
+    static std::set<std::string> keys;
+    return keys;
+}
+
+// Set when OK started a redo test, which needs g_redoWrongOnly after the window has gone.
+bool redoTestStarted = false;
+
+std::vector<uint8_t> FileBytes(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void LoadMarkImages()
+{
+    std::vector<std::vector<uint8_t>> marks(2);
+    marks[kWrongImage] = FileBytes(AnswerMarkPath(false));
+    marks[kRightImage] = FileBytes(AnswerMarkPath(true));
+    ResultWindow_Form()[kList].SetCellImages(marks, 16, 16);
+}
+
+void OnClose(bool &)
+{
+    if (!redoTestStarted)
+        g_redoWrongOnly = 0;
+}
+
+Form &CreateForm()
+{
+    static Form form(FormDef{"答题结果", 640, 480, FormBorder::None, FormStart::CentreOwner}, Controls());
+    form.OnCreated(ResultWindow_OnCreate);
+    form.OnClose(OnClose);
+    form.OnClick("错题重做单选框", ResultWindow_OnRedoWrong);
+    form.OnClick("确定按钮", ResultWindow_OnOk);
+    form.OnClick("取消按钮", [] { ResultWindow_Form().Close(); });
+    form.OnClick("退出软件按钮", [] { ResultWindow_Form().Close(); });
+    return form;
+}
+
+} // namespace
+
+Form &ResultWindow_Form()
+{
+    static Form &form = CreateForm();
+    return form;
+}
+
+void ResultWindow_Show(HWND owner, const std::vector<std::string> &testKeys)
+{
+    TestKeys() = std::set<std::string>(testKeys.begin(), testKeys.end());
+    ResultWindow_Form().ShowModal(owner);
+}
+
+void ResultWindow_OnCreate()
+{
+    redoTestStarted = false;
+    g_redoWrongOnly = 0;
+    LoadMarkImages();
+    ResultWindow_ShowResults();
+}
+
+void ResultWindow_ShowResults()
+{
+    Form &form = ResultWindow_Form();
+    DbConnection &connection = Connection();
+    RecordSet &records = Records();
+    const std::set<std::string> &testKeys = TestKeys();
+    connection.Open(ExerciseDatabase(), "");
+    records.Bind(connection);
+
+    g_sqlText = ExerciseWrongQuery(g_exerciseSetKey);
+    records.Open(g_sqlText);
+    g_wrongCount = 0;
+    for (records.MoveFirst(); !records.IsEnd(); records.MoveNext())
+        g_wrongCount += testKeys.count(records.Field(kExerciseItemKey)) ? 1 : 0;
+
+    g_sqlText = ExerciseSetQuery(g_exerciseSetKey);
+    records.Open(g_sqlText);
+    records.MoveFirst();
+    Control list = form[kList];
+    list.ClearRows();
+    int rightCount = 0;
+    for (; !records.IsEnd(); records.MoveNext()) {
+        int row = list.AddRow({PracticeHall_ReadField(records, kExerciseQuestion),
+                               PracticeHall_ReadField(records, kExerciseAnswer),
+                               PracticeHall_ReadField(records, kExerciseChosen)});
+        std::string result = PracticeHall_ReadField(records, kExerciseResult);
+        if (result == kResultRight) {
+            list.SetCellImage(row, kMarkColumn, kRightImage);
+            rightCount += testKeys.count(records.Field(kExerciseItemKey)) ? 1 : 0;
+        } else if (result == kResultWrong) {
+            list.SetCellImage(row, kMarkColumn, kWrongImage);
+        } else if (result == kResultNotAnswered) {
+            list.SetCell(row, kMarkColumn, "未做");
+        }
+    }
+    form["错题数量显示标签"].SetText("错误：" + std::to_string(g_wrongCount) + "题");
+    form["正确题数量显示标签"].SetText("正确：" + std::to_string(rightCount) + "题");
+    form["题数显示标签"].SetText("共计：" + std::to_string(g_practiceCount) + "题");
+    records.Close();
+    connection.Close();
+}
+
+void ResultWindow_OnRedoWrong()
+{
+    g_redoWrongOnly = 1;
+}
+
+void ResultWindow_OnOk()
+{
+    Form &form = ResultWindow_Form();
+    if (form["清空答题记录单选框"].Checked()) {
+        ResultWindow_ClearRecords();
+    } else if (g_wrongCount != 0) {
+        redoTestStarted = true;
+        ChoiceTest_Start();
+    } else {
+        g_redoWrongOnly = 0;
+    }
+    form.Close();
+}
+
+void ResultWindow_ClearRecords()
+{
+    g_sqlText = ExerciseSetQuery(g_exerciseSetKey);
+    ExerciseSetReset(Connection(), Records(), g_exerciseSetKey);
+}

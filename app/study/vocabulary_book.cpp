@@ -1,0 +1,124 @@
+#include "app/study/vocabulary_book.h"
+
+#include "app/data/course_paths.h"
+#include "app/data/course_queries.h"
+#include "app/data/course_writes.h"
+#include "app/study/read_aloud.h"
+#include "app/study/study_hall.h"
+#include "app/study/study_hall_controls.h"
+#include "app/study/study_recall.h"
+#include "platform/forms/popup_menu.h"
+
+namespace {
+
+constexpr char kLevelBar[] = "生词本外形框";
+constexpr char kBookPanel[] = "学习大厅功能按钮外形框";
+
+std::string BookTitle(const std::string &level)
+{
+    if (level == "1")
+        return "一星生词本";
+    if (level == "2")
+        return "二星生词本";
+    if (level == "3")
+        return "三星生词本";
+    return std::string();
+}
+
+// "加入生词本": outside a book view.
+const PopupMenu &AddMenu()
+{
+    static const PopupMenu menu({
+        {"加入一星生词本", 1, false, {}, [] { VocabularyBook_AddToLevel("1"); }},
+        {"加入二星生词本", 2, false, {}, [] { VocabularyBook_AddToLevel("2"); }},
+        {"加入三星生词本", 3, false, {}, [] { VocabularyBook_AddToLevel("3"); }},
+    });
+    return menu;
+}
+
+// "生词本菜单": inside a book view.
+const PopupMenu &BookMenu()
+{
+    static const PopupMenu menu({{"删除当前生词", 1, false, {}, [] { VocabularyBook_DeleteCurrent(); }}});
+    return menu;
+}
+
+} // namespace
+
+void VocabularyBook_OnAddButton()
+{
+    StudyControl(kLevelBar).SetVisible(true);
+}
+
+bool VocabularyBook_WriteLevel(const std::string &level)
+{
+    const std::string itemKey = StudyControl(kItemKeyBox).Text();
+    if (itemKey.empty())
+        return false;
+    const bool wordListItem = !StudyControl("会话选择框").Checked() && !StudyControl("课文选择框").Checked();
+    return VocabularyLevelWrite(MainWindow_Records(), itemKey, wordListItem, level);
+}
+
+void VocabularyBook_AddToLevel(const std::string &level)
+{
+    VocabularyBook_WriteLevel(level);
+    StudyControl(kLevelBar).SetVisible(false);
+}
+
+void VocabularyBook_OpenView(const std::string &level)
+{
+    g_bookLevel = level;
+    Control picture = StudyControl("难度系数图片框");
+    if (!picture.LoadPictureFile(LevelPicturePath(level)))
+        picture.ClearPicture();
+    VocabularyBook_ShowView(g_bookLevel);
+    g_bookTitle = BookTitle(level);
+    StudyControl(kStudyHint).SetText(g_bookTitle);
+    if (g_comparisonOpen == 1)
+        Comparison_Layout();
+}
+
+void VocabularyBook_ShowView(const std::string &level)
+{
+    StudyControl(kBookPanel).SetVisible(true);
+    g_sqlText = StudyBookQuery(StudyHall_CheckedPartKey(), level, StudyHall_CheckedWordList());
+    g_bookView = 1;
+    StudyHall_FillList();
+}
+
+void VocabularyBook_DeleteCurrent()
+{
+    VocabularyBook_WriteLevel("");
+    VocabularyBook_ShowView(g_bookLevel);
+    if (g_comparisonOpen == 1)
+        Comparison_Layout();
+}
+
+void VocabularyBook_CloseView()
+{
+    StudyControl(kBookPanel).SetVisible(false);
+    g_bookView = 0;
+    // Every section, word lists included, lists its whole section again with its own hint.
+    StudyHall_ChangeToCheckedSection();
+    if (StudyControl(kJapaneseRecallButton).Text() == kCancelRecallCaption)
+        StudyRecall_OnRecallButton(kJapaneseRecallButton);
+    else if (StudyControl(kChineseRecallButton).Text() == kCancelRecallCaption)
+        StudyRecall_OnRecallButton(kChineseRecallButton);
+    if (g_comparisonOpen == 1)
+        Comparison_Layout();
+    StudyHall_OnWholeTextButton();
+}
+
+const PopupMenu *VocabularyBook_ContextMenu()
+{
+    Control list = StudyControl(kStudyList);
+    if (list.Cell(list.SelectedRow(), kColumnItemKey).empty())
+        return nullptr;
+    return g_bookView == 1 ? &BookMenu() : &AddMenu();
+}
+
+void VocabularyBook_OnListRightClick()
+{
+    if (const PopupMenu *menu = VocabularyBook_ContextMenu())
+        menu->TrackAndDispatch(MainWindow_Form().Handle());
+}
