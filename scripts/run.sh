@@ -18,12 +18,12 @@ BUILD_DIR=$build . "$here/wine-env.sh"
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   bash "$here/wine-prefix.sh" "$build"
   # A real desktop has a window manager: let it manage the windows (the test prefix turns that off for Xvfb).
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
-  cd "$run" && exec wine "$program"
+  "$QUENDLE_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
+  cd "$run" && exec "$QUENDLE_WINE" "$program"
 fi
 shot="$build/screenshot.png"
 bash "$here/with-display.sh" "$build" bash -c '
-  cd "$1" && wine "$2" & pid=$!
+  cd "$1" && "$4" "$2" & pid=$!
   sleep "${QUENDLE_SHOT_DELAY:-8}"
   import -window root "$3" && echo "Screenshot of the main window: $3"
-  kill $pid 2>/dev/null; wineserver -k' _ "$run" "$program" "$shot"
+  kill $pid 2>/dev/null; wineserver -k' _ "$run" "$program" "$shot" "$QUENDLE_WINE"

@@ -7,7 +7,7 @@ packages=(
   cmake make g++ tcl dpkg-dev sqlite3
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine wine64 xvfb x11-utils x11-apps imagemagick
-  locales fonts-wqy-zenhei
+  locales fonts-wqy-zenhei fonts-arphic-uming
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   espeak-ng lame sox
   googletest
@@ -18,15 +18,18 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
-sources_have_src() { grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; }
+. "$(dirname "$0")/apt-sources.sh"
 
-if ((${#missing[@]})) || ! sources_have_src; then
-  if ! sources_have_src; then
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-      sed -i 's/^Types: deb$/Types: deb deb-src/' /etc/apt/sources.list.d/debian.sources
-    fi
-    sources_have_src || echo "deb-src http://deb.debian.org/debian bookworm main" > /etc/apt/sources.list.d/quendle-src.list
-  fi
+# The SQLite amalgamation is made from Debian's source package: without a deb-src entry, one is derived from the
+# machine's deb entries (same archives, suites and components) into a file of our own.
+if ! apt_have_deb_src; then
+  apt_derived_lines deb-src "" > /etc/apt/sources.list.d/quendle-src.list
+  [ -s /etc/apt/sources.list.d/quendle-src.list ] ||
+    { echo "setup: no deb entry of this release to derive a deb-src entry from" >&2; exit 1; }
+  lists_stale=1
+fi
+
+if ((${#missing[@]})) || [ -n "${lists_stale:-}" ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
   ((${#missing[@]})) && apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 [ -f "$WINEPREFIX/.quendle-ready" ] || bash "$here/wine-prefix.sh" "$BUILD_DIR" || exit 1
 out=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
 trap 'rm -f "$out"' EXIT
-wine "$@" </dev/null >"$out" 2>&1
+"$QUENDLE_WINE" "$@" </dev/null >"$out" 2>&1
 status=$?
 cat "$out"
 exit $status
