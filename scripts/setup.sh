@@ -7,7 +7,7 @@ packages=(
   cmake make g++ tcl dpkg-dev sqlite3
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine wine64 xvfb x11-utils x11-apps imagemagick
-  locales fonts-wqy-zenhei fonts-arphic-uming
+  locales fonts-wqy-zenhei fonts-noto-cjk
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   espeak-ng lame sox
   googletest

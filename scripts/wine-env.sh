@@ -33,6 +33,6 @@ wine_prefix_recipe() {
   { cat "$here/wine-prefix.sh" "$here/wine-env.sh"
     echo "$QUENDLE_ARCH"
     dpkg-query -W -f='${Package}:${Architecture} ${Version}\n' wine64 wine32:i386 2>/dev/null
-    fc-list : family 2>/dev/null | grep -E 'UMing|Zen Hei' | sort
+    fc-list : family 2>/dev/null | grep -E 'Noto Serif CJK|Zen Hei' | sort
   } | sha256sum | cut -c1-16
 }

@@ -12,7 +12,7 @@ wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 "$QUENDLE_WINE" wineboot -i >/dev/null 2>&1 || true
 wineserver -w
-# "宋体", "SimSun" and their fixed-pitch forms resolve to an outline Song face that draws small sizes cleanly (the
+# "宋体", "SimSun" and their fixed-pitch forms resolve to an outline Song face with Chinese and Japanese glyphs (the
 # bitmap strikes of WenQuanYi Zen Hei lose strokes at 9 to 12 points); the sans faces to WenQuanYi Zen Hei.
 # Windows are not left to a window manager (Xvfb has none, and hiding a managed window waits two seconds for one).
 # The .reg file is UTF-16LE, as regedit reads it.
@@ -21,10 +21,10 @@ cat > "$reg_utf8" <<'REG'
 Windows Registry Editor Version 5.00
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"宋体"="AR PL UMing CN"
-"SimSun"="AR PL UMing CN"
-"新宋体"="AR PL UMing CN"
-"NSimSun"="AR PL UMing CN"
+"宋体"="Noto Serif CJK SC"
+"SimSun"="Noto Serif CJK SC"
+"新宋体"="Noto Serif CJK SC"
+"NSimSun"="Noto Serif CJK SC"
 "微软雅黑"="WenQuanYi Zen Hei"
 "Microsoft YaHei"="WenQuanYi Zen Hei"
 

@@ -35,8 +35,8 @@ public:
     HGDIOBJ previous;
 };
 
-// Wine's GDI+ reports the bold bit for every font of its "宋体" stand-in (WenQuanYi Zen Hei): the style
-// checks ignore that bit there.
+// Wine's GDI+ takes the bold bit from the face that stands in for "宋体" (some faces report it for every
+// font): the style checks ignore that bit there.
 int WineBold() { return Test_IsWine() ? kGfxFontStyleBold : 0; }
 
 TEST(GfxFont, SongTiByNameIsARegularWorldUnitFont)
@@ -123,7 +123,8 @@ TEST(GfxFont, FromDcsLogFontsAndGdiFonts)
         EXPECT_EQ(font.GetStyle() & kGfxFontStyleBold, kGfxFontStyleBold) << row.name;
         LOGFONTA back{};
         ASSERT_TRUE(font.GetLogFontA(canvas.graphics, back)) << row.name;
-        EXPECT_EQ(std::abs(back.lfHeight), 24) << row.name;
+        // GDI+ rounds the em height through the face's cell metrics: a pixel either way.
+        EXPECT_NEAR(std::abs(back.lfHeight), 24, 1) << row.name;
         LOGFONTW backW{};
         ASSERT_TRUE(font.GetLogFontW(canvas.graphics, backW)) << row.name;
         EXPECT_EQ(backW.lfWeight, back.lfWeight) << row.name;
