@@ -5,13 +5,18 @@ set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
 add_subdirectory("${QUENDLE_GTEST_SOURCE}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 
-# quendle_add_test(NAME source... LIBS lib...): one test program, run by CTest through Wine.
+# quendle_add_test(NAME source... LIBS lib... [POINTER]): one test program, run by CTest through Wine.
+# POINTER: the program moves the real pointer or switches activation (a shown pop-up menu brings its owner to the
+# front); such programs run one at a time under the lock "pointer".
 function(quendle_add_test name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "POINTER" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   quendle_project_target(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  if(T_POINTER)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK pointer)
+  endif()
 endfunction()
