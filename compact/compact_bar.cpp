@@ -80,7 +80,6 @@ void Compact_OnCreate()
     Compact_FillRepeatCombo();
     g_repeatCount = std::atoi(bar[kRepeatCombo].Text().c_str());
     Compact_LoadPart();
-    g_nextPlayNumber = 2;
 }
 
 void Compact_FillRepeatCombo()

@@ -9,6 +9,7 @@
 #include "compact/compact_state.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
+#include "platform/forms/message_boxes.h"
 
 namespace {
 
@@ -127,7 +128,12 @@ void Compact_OnCourseWindowOk()
     Form &window = Compact_CourseWindowForm();
     if (g_coursePicked) {
         const CourseSelection chosen{window[kCourseNameLabel].Text(), window[kCourseIndexLabel].Text()};
-        CourseSelection_Write(chosen);
+        if (!CourseSelection_Write(chosen)) {
+            // The bar stays on the stored course; the window stays open on the choice.
+            Forms_MessageBoxes().Show(window.Handle(), CourseSelection_NotStoredText(), "温馨提示", MsgButtons::Ok,
+                                      MsgIcon::Warning);
+            return;
+        }
         g_compactCourseIndex = chosen.courseIndex;
         Compact_LoadPart();
     }

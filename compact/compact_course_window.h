@@ -20,6 +20,7 @@ void Compact_OnCourseWindowCreate();
 void Compact_FillCourseList();
 // The row now selected in 课程列表框.
 void Compact_OnCourseRowPick(int row);
-// Without a picked row the current course stays: nothing is written and the bar goes on.
+// Without a picked row the current course stays: nothing is written and the bar goes on. A write that
+// fails is named to the learner; the window stays open and the bar on its course.
 void Compact_OnCourseWindowOk();
 void Compact_OnCourseWindowClose();

@@ -54,6 +54,7 @@ void Compact_LoadPart()
         order.AddRow({records.Field(kStudyItemKey)});
 
     g_compactIndex = 0;
+    g_nextPlayNumber = 2;
     Compact_ShowItem();
 }
 

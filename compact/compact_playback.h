@@ -2,7 +2,8 @@
 // Playing the current part of the bar item by item: load, show, play, and the 1500 ms poll that
 // repeats an item g_repeatCount times and then moves on to the next.
 
-// Loads the part g_compactPart of g_compactCourseIndex into 逐句跟读顺序列表框 and shows its first item.
+// Loads the part g_compactPart of g_compactCourseIndex into 逐句跟读顺序列表框 and shows its first item,
+// which plays the full repeat count (g_nextPlayNumber back at 2).
 // A missing database gets one message box saying where it was looked for; the part then stays empty.
 void Compact_LoadPart();
 // Shows row g_compactIndex and plays it. A part without items or an item without a row shows empty

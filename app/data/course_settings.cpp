@@ -31,10 +31,14 @@ CourseSelection CourseSelection_Read()
 
 bool CourseSelection_Write(const CourseSelection &selection)
 {
-    const std::string file = SettingsIniPath();
-    const bool nameStored = Ini_Write(file, kCourseSection, kCourseNameKey, selection.courseName);
-    const bool indexStored = Ini_Write(file, kCourseSection, kCourseIndexKey, selection.courseIndex);
-    return nameStored && indexStored;
+    return Ini_WriteKeys(SettingsIniPath(), kCourseSection,
+                         {{kCourseNameKey, selection.courseName}, {kCourseIndexKey, selection.courseIndex}});
+}
+
+std::string CourseSelection_NotStoredText()
+{
+    return "新选择的课程未能保存，设置文件可能正被其他程序占用：\r\n" + SettingsIniPath() +
+           "\r\n\r\n保存的课程没有改变。";
 }
 
 NoticeSettings NoticeSettings_Read()

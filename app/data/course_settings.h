@@ -18,6 +18,10 @@ struct NoticeSettings
 };
 
 CourseSelection CourseSelection_Read();
-// Writes both keys; returns false when either could not be stored.
+// Writes both keys in one write of the file: afterwards it holds the new name and index, or, on
+// failure (false), the ones stored before.
 bool CourseSelection_Write(const CourseSelection &selection);
+// What the learner is told when CourseSelection_Write failed: the settings file, and that the stored
+// course stays.
+std::string CourseSelection_NotStoredText();
 NoticeSettings NoticeSettings_Read();

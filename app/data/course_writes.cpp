@@ -33,10 +33,10 @@ bool ExerciseSetReset(DbConnection &connection, RecordSet &records, const std::s
     bool written = connection.Open(ExerciseDatabase(), "");
     records.Bind(connection);
     written = records.Open(ExerciseSetQuery(setKey)) && written;
-    for (records.MoveFirst(); !records.IsEnd(); records.MoveNext()) {
+    for (records.MoveFirst(); written && !records.IsEnd(); records.MoveNext()) {
         records.SetField(kExerciseChosen, "");
         records.SetField(kExerciseResult, kResultNotAnswered);
-        written = records.Update() && written;
+        written = records.Update();
     }
     records.Close();
     connection.Close();

@@ -17,5 +17,6 @@ bool VocabularyLevelWrite(RecordSet &records, const std::string &itemKey, bool w
 bool AnswerRecordWrite(RecordSet &records, const std::string &itemKey, const std::string &result,
                        const std::string &chosen);
 // Opens ExerciseDatabase on connection, binds records, and clears every row of the set
-// (shuru empty, nin "您未做此题"); then closes the record set and the connection. An empty set is no failure.
+// (shuru empty, nin "您未做此题"), stopping at the first row that cannot be written; then closes the
+// record set and the connection. An empty set is no failure.
 bool ExerciseSetReset(DbConnection &connection, RecordSet &records, const std::string &setKey);

@@ -141,7 +141,11 @@ void CourseWindow_OnRowPick()
 void CourseWindow_OnOk()
 {
     Form &form = CourseWindow_Form();
-    if (g_coursePicked)
-        CourseSelection_Write(CourseSelection{form["课程标签"].Text(), form["kb标签"].Text()});
+    if (g_coursePicked && !CourseSelection_Write(CourseSelection{form["课程标签"].Text(), form["kb标签"].Text()})) {
+        // The window stays open on the choice, which the learner may store again or cancel.
+        Forms_MessageBoxes().Show(form.Handle(), CourseSelection_NotStoredText(), "温馨提示", MsgButtons::Ok,
+                                  MsgIcon::Warning);
+        return;
+    }
     form.Close();
 }

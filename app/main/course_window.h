@@ -16,5 +16,6 @@ void CourseWindow_OnCreate();
 void CourseWindow_FillList(const SqlQuery &query);
 void CourseWindow_OnResize();
 void CourseWindow_OnRowPick();
-// Writes the chosen course and closes; without a row picked it only closes.
+// Writes the chosen course and closes; without a row picked it only closes. A write that fails is
+// named to the learner and the window stays open.
 void CourseWindow_OnOk();

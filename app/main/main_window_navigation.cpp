@@ -4,6 +4,7 @@
 #include "app/main/course_window.h"
 #include "app/data/run_directory.h"
 #include "app/main/program_state.h"
+#include "app/practice/practice_hall.h"
 #include "app/study/study_hall.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
@@ -68,6 +69,7 @@ void OnPracticeHall()
     StudyHall_AutoOff();
     ShowPage(1);
     MainWindow_OpenExerciseDatabase();
+    PracticeHall_RestoreItemAudio();
 }
 
 void OnOnlineUpdate()

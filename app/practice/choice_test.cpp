@@ -45,6 +45,14 @@ void ShowTestControls(bool running)
         form[radio].SetEnabled(!running);
 }
 
+void ReportAnswerNotSaved()
+{
+    Forms_MessageBoxes().Show(MainWindow_Form().Handle(),
+                              "本题的答案未能保存，练习数据库可能正被其他程序占用：\r\n" + ExerciseDatabase() +
+                                  "\r\n\r\n对错标记照常显示，但这次的答案没有记录。",
+                              "温馨提示", MsgButtons::Ok, MsgIcon::Warning);
+}
+
 void MoveTo(int index)
 {
     g_practiceIndex = index;
@@ -104,7 +112,7 @@ void ChoiceTest_ShowQuestion()
     form["选项D标签"].SetText(PracticeHall_ReadField(records, kExerciseOptionD));
     form[kAnswerLabel].SetText(kAnswerPrefix + PracticeHall_ReadField(records, kExerciseAnswer));
     form["练习答案储存标签"].SetText(PracticeHall_ReadField(records, kExerciseHint));
-    g_soundName = PracticeHall_ReadField(records, kExerciseSound);
+    PracticeHall_SetItemSound(PracticeHall_ReadField(records, kExerciseSound));
     // On screen, not merely flagged visible: a load before the window shows (start-up) plays nothing.
     if (IsWindowVisible(form["练习声音播放按钮"].Handle()))
         StudyHall_PlayItemAudio();
@@ -118,17 +126,18 @@ void ChoiceTest_OnOption(const std::string &optionLabel)
 
 void ChoiceTest_CheckAnswer()
 {
-    Form &form = MainWindow_Form();
-    RecordSet &records = MainWindow_Records();
-    g_sqlText = ExerciseQuestionQuery(g_currentItemKey);
-    records.Open(g_sqlText);
-    if (records.IsEnd())
+    if (g_currentItemKey.empty())
         return;
+    Form &form = MainWindow_Form();
     bool right = kAnswerPrefix + g_chosenOption == form[kAnswerLabel].Text();
     Control mark = form[kMark];
     mark.LoadPictureFile(AnswerMarkPath(right));
     mark.SetVisible(true);
-    AnswerRecordWrite(records, g_currentItemKey, right ? kResultRight : kResultWrong, g_chosenOption);
+    g_sqlText = ExerciseQuestionQuery(g_currentItemKey);
+    // Told before the automatic step starts, which would otherwise move on behind the box.
+    if (!AnswerRecordWrite(MainWindow_Records(), g_currentItemKey, right ? kResultRight : kResultWrong,
+                           g_chosenOption))
+        ReportAnswerNotSaved();
     ChoiceTest_ShowAnswer();
 }
 

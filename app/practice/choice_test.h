@@ -17,8 +17,9 @@ void ChoiceTest_LoadSet();
 void ChoiceTest_ShowQuestion();
 // The learner picked the option shown by this label (选项A标签 .. 选项D标签).
 void ChoiceTest_OnOption(const std::string &optionLabel);
-// Marks g_chosenOption right or wrong and writes nin and shuru of the question on show. Marks and
-// writes nothing when no question is on show (an empty set).
+// Marks g_chosenOption right or wrong and writes nin and shuru of the question on show; a write that
+// fails keeps the mark and tells the learner the answer was not saved. Marks and writes nothing when
+// no question is on show (an empty set).
 void ChoiceTest_CheckAnswer();
 void ChoiceTest_ShowAnswer();
 void ChoiceTest_OnAutoNextTimer();

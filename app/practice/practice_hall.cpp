@@ -21,6 +21,19 @@ const char kShuffleList[] = "打乱顺序列表框";
 
 enum PracticePage { kChoicePage = 0, kRecallPage = 1, kTypingPage = 2 };
 
+// Where the recording of the practice item on show lies.
+struct ItemAudio
+{
+    std::string folder;
+    std::string sound;
+};
+
+ItemAudio &ShownItemAudio()
+{
+    static ItemAudio audio;
+    return audio;
+}
+
 void ShowPage(int page)
 {
     MainWindow_Form()["练习大厅选择夹"].SetSelectedIndex(page);
@@ -125,6 +138,18 @@ void PracticeHall_LoadStudyItems(const Control &textsRadio)
     records.Open(g_sqlText);
     PracticeHall_FillOrderList(records);
     PracticeHall_ShuffleOrder();
+}
+
+void PracticeHall_SetItemSound(const std::string &soundName)
+{
+    g_soundName = soundName;
+    ShownItemAudio() = ItemAudio{g_audioFolder, soundName};
+}
+
+void PracticeHall_RestoreItemAudio()
+{
+    g_audioFolder = ShownItemAudio().folder;
+    g_soundName = ShownItemAudio().sound;
 }
 
 void PracticeHall_ShowProgress()

@@ -26,6 +26,12 @@ void PracticeHall_ShuffleOrder();
 // (textsRadio checked) or words opened by g_sqlText with g_audioFolder to match, and both order lists
 // rebuilt. The caller then shows the first item.
 void PracticeHall_LoadStudyItems(const Control &textsRadio);
+// The recording of the practice item on show: g_soundName = soundName, kept with g_audioFolder (set by
+// the load) for PracticeHall_RestoreItemAudio.
+void PracticeHall_SetItemSound(const std::string &soundName);
+// On the way back from the study hall, which shares g_audioFolder and g_soundName: both point at the
+// practice item on show again.
+void PracticeHall_RestoreItemAudio();
 // Rewrites the progress labels of all three practices from g_practiceIndex and g_practiceCount.
 void PracticeHall_ShowProgress();
 // The ItemKey at g_practiceIndex: through the shuffle list when shuffleBox is checked, else in load

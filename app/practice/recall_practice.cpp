@@ -160,7 +160,7 @@ void RecallPractice_ShowItem()
         text = reading;
     form[kJapaneseBox].SetText(text);
     form[kChineseBox].SetText(PracticeHall_ReadField(records, kStudyChinese));
-    g_soundName = PracticeHall_ReadField(records, kStudySound);
+    PracticeHall_SetItemSound(PracticeHall_ReadField(records, kStudySound));
     PlayUnlessMuted();
 }
 

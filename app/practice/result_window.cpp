@@ -14,6 +14,7 @@
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
+#include "platform/forms/message_boxes.h"
 
 namespace {
 
@@ -167,7 +168,14 @@ void ResultWindow_OnOk()
 {
     Form &form = ResultWindow_Form();
     if (form["清空答题记录单选框"].Checked()) {
-        ResultWindow_ClearRecords();
+        if (!ResultWindow_ClearRecords()) {
+            // The list still shows the records as stored; the learner may try again or leave.
+            Forms_MessageBoxes().Show(form.Handle(),
+                                      "答题记录未能清空，练习数据库可能正被其他程序占用：\r\n" + ExerciseDatabase() +
+                                          "\r\n\r\n列表中仍是保存着的答题记录。",
+                                      "温馨提示", MsgButtons::Ok, MsgIcon::Warning);
+            return;
+        }
     } else if (g_wrongCount != 0) {
         redoTestStarted = true;
         ChoiceTest_Start();
@@ -177,8 +185,8 @@ void ResultWindow_OnOk()
     form.Close();
 }
 
-void ResultWindow_ClearRecords()
+bool ResultWindow_ClearRecords()
 {
     g_sqlText = ExerciseSetQuery(g_exerciseSetKey);
-    ExerciseSetReset(Connection(), Records(), g_exerciseSetKey);
+    return ExerciseSetReset(Connection(), Records(), g_exerciseSetKey);
 }

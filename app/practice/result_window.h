@@ -23,6 +23,8 @@ void ResultWindow_OnCreate();
 void ResultWindow_ShowResults();
 void ResultWindow_OnRedoWrong();
 // Clears the set's records, or starts a test of its wrong questions; then closes the window.
-// g_redoWrongOnly stays 1 only when that redo test started.
+// g_redoWrongOnly stays 1 only when that redo test started. A clear that fails is named to the
+// learner and the window stays open.
 void ResultWindow_OnOk();
-void ResultWindow_ClearRecords();
+// ExerciseSetReset of g_exerciseSetKey on the window's own connection; false when it failed.
+bool ResultWindow_ClearRecords();

@@ -99,7 +99,7 @@ void TypingPractice_ShowItem()
     bool chinesePrompt = form[kKindBox].SelectedIndex() == kChineseToJapanese;
     form[kPromptLabel].SetText(PracticeHall_ReadField(records, chinesePrompt ? kStudyChinese : kStudyJapanese));
     form[kAnswerLabel].SetText(PracticeHall_ReadField(records, kStudyJapanese));
-    g_soundName = PracticeHall_ReadField(records, kStudySound);
+    PracticeHall_SetItemSound(PracticeHall_ReadField(records, kStudySound));
     PlayUnlessMuted();
 }
 

@@ -1,10 +1,11 @@
 // The bar's course window: what it lists, OK after a pick (stored for both programs, the bar switches at
-// once), Cancel and the close mark, and OK without a pick.
+// once), Cancel and the close mark, OK without a pick, and OK when setting.ini cannot be written.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "app/data/course_paths.h"
 #include "app/data/course_settings.h"
 #include "compact/compact_course_window.h"
 #include "compact/compact_menu.h"
@@ -159,6 +160,43 @@ TEST_F(CourseWindowTest, OkWithoutAPickKeepsTheCurrentCourse)
 {
     RunCourseWindow([] { Click(kCourseOkButton); });
     EXPECT_FALSE(Compact_CourseWindowForm().IsOpen());
+    ExpectSelection(kSampleSelection);
+    ExpectBarUnchanged();
+}
+
+TEST_F(CourseWindowTest, OkInTheMiddleOfARepeatSeriesPlaysTheNewFirstItemTheFullCount)
+{
+    ChooseRepeat(2);  // three plays
+    Tick();           // second play of item 2
+    player.ClearCalls();
+    RunCourseWindow([] {
+        Compact_CourseWindowForm()[kCourseList].SelectRow(1);
+        Click(kCourseOkButton);
+    });
+    Tick();
+    Tick();
+    Tick();
+    EXPECT_THAT(OpenedSounds(), ElementsAre("l2hh01", "l2hh01", "l2hh01", "l2hh02"));
+}
+
+TEST_F(CourseWindowTest, OkThatCannotStoreTheCourseSaysSoAndKeepsTheWindowAndTheBar)
+{
+    bool stayedOpen = false;
+    RunCourseWindow([&] {
+        Compact_CourseWindowForm()[kCourseList].SelectRow(2);
+        // Another program holds setting.ini open without sharing it.
+        HANDLE held = CreateFileA(SettingsIniPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        Click(kCourseOkButton);
+        stayedOpen = Compact_CourseWindowForm().IsVisible();
+        CloseHandle(held);
+        Click(kCourseCancelButton);
+    });
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].title, "温馨提示");
+    EXPECT_NE(boxes.Calls()[0].text.find(SettingsIniPath()), std::string::npos) << boxes.Calls()[0].text;
     ExpectSelection(kSampleSelection);
     ExpectBarUnchanged();
 }

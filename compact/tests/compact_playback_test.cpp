@@ -179,3 +179,36 @@ TEST_F(BarTest, AnItemWhoseRowIsGoneShowsEmptyTextsAndStopsThePoll)
     EXPECT_FALSE(Polling());
     EXPECT_THAT(OpenedSounds(), ElementsAre("l1hh01", "(none)"));
 }
+
+// A load in the middle of a repeat series starts its first item on a full series; "开始朗读" after a
+// pause goes on with the series instead (see the menu tests).
+struct MidSeriesLoadCase
+{
+    const char *name;
+    int command;
+    const char *firstSound;
+    const char *secondSound;
+};
+
+class MidSeriesLoadTest : public BarTest, public ::testing::WithParamInterface<MidSeriesLoadCase>
+{
+};
+
+TEST_P(MidSeriesLoadTest, PlaysTheFirstItemTheFullRepeatCount)
+{
+    const MidSeriesLoadCase &c = GetParam();
+    OpenBar();
+    ChooseRepeat(2);  // three plays
+    Tick();           // second play of item 1
+    player.ClearCalls();
+    Compact_Menu().Dispatch(c.command);
+    Tick();
+    Tick();
+    Tick();
+    EXPECT_THAT(OpenedSounds(), ElementsAre(c.firstSound, c.firstSound, c.firstSound, c.secondSound));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, MidSeriesLoadTest,
+                         ::testing::Values(MidSeriesLoadCase{"Restart", kCmdRestart, "l1hh01", "l1hh02"},
+                                           MidSeriesLoadCase{"PartChoice", kCmdPartText, "l1kw01", "l1kw02"}),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -1,6 +1,8 @@
 // Ini reads with their defaults and writes that create what is missing.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include "app/data/course_paths.h"
 #include "app/data/course_settings.h"
 #include "app/data/ini_file.h"
@@ -50,6 +52,30 @@ TEST_F(CourseSettingsTest, CourseSelectionDefaultsAndRoundTrip)
     // The file is code page 936 text, as the other program and the sample course expect.
     const std::string bytes = Fixture_ReadFile(SettingsIniPath());
     EXPECT_NE(bytes.find("[\xBF\xCE\xB3\xCC\xD1\xA1\xD4\xF1]"), std::string::npos) << bytes;  // [课程选择]
+}
+
+TEST_F(CourseSettingsTest, ACourseSelectionIsStoredWholeOrNotAtAll)
+{
+    ASSERT_TRUE(CourseSelection_Write({"Lesson2  乗揬", "Lesson2"}));
+    ASSERT_TRUE(Ini_Write(SettingsIniPath(), "课程选择", "备注", "保留"));
+
+    // Another program holds the file open without sharing it: nothing is stored.
+    HANDLE held = CreateFileA(SettingsIniPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(CourseSelection_Write({"Lesson3  周末购物", "Lesson3"}));
+    CloseHandle(held);
+    CourseSelection stored = CourseSelection_Read();
+    EXPECT_EQ(stored.courseName, "Lesson2  乗揬");
+    EXPECT_EQ(stored.courseIndex, "Lesson2");
+    EXPECT_NE(CourseSelection_NotStoredText().find(SettingsIniPath()), std::string::npos);
+
+    // Both keys go in one write that keeps the section's other keys.
+    ASSERT_TRUE(CourseSelection_Write({"Lesson3  周末购物", "Lesson3"}));
+    stored = CourseSelection_Read();
+    EXPECT_EQ(stored.courseName, "Lesson3  周末购物");
+    EXPECT_EQ(stored.courseIndex, "Lesson3");
+    EXPECT_EQ(Ini_Read(SettingsIniPath(), "课程选择", "备注", ""), "保留");
 }
 
 TEST_F(CourseSettingsTest, NoticeSettingsTakeStoredTextsElseDefaults)

@@ -1,5 +1,5 @@
 // The course window over the main window: its list of kecheng, OK writing the picked course, Cancel and OK
-// without a picked row writing nothing, and the running program keeping its course.
+// without a picked row writing nothing, OK that cannot write, and the running program keeping its course.
 #include "app/main/tests/main_test_fixture.h"
 
 #include <sqlite3.h>
@@ -83,6 +83,38 @@ TEST_F(CourseWindowRowTest, ARowWithoutACourseNameCannotBePicked)
     EXPECT_EQ(window["kb标签"].Text(), "第一课");
     Click(window["确定按钮"]);
     EXPECT_EQ(CourseSelection_Read().courseIndex, "Lesson1");
+}
+
+using CourseWindowWriteTest = MainWindowTest;
+
+TEST_F(CourseWindowWriteTest, OkThatCannotStoreTheCourseSaysSoAndStaysOpenOnTheChoice)
+{
+    StartMainWindow();
+    Form &window = CourseWindow_Form();
+    ASSERT_TRUE(window.Create(MainWindow_Form().Handle()));
+    window["课程列表框"].SelectRow(2);
+    // Another program holds setting.ini open without sharing it.
+    HANDLE held = CreateFileA(SettingsIniPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Click(window["确定按钮"]);
+    CloseHandle(held);
+
+    EXPECT_TRUE(window.IsOpen());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].title, "温馨提示");
+    EXPECT_EQ(boxes.Calls()[0].owner, window.Handle());
+    EXPECT_NE(boxes.Calls()[0].text.find(SettingsIniPath()), std::string::npos) << boxes.Calls()[0].text;
+    CourseSelection stored = CourseSelection_Read();
+    EXPECT_EQ(stored.courseName, "Lesson1  家庭问候");
+    EXPECT_EQ(stored.courseIndex, "Lesson1");
+
+    // Once the file is free the same choice is stored.
+    Click(window["确定按钮"]);
+    EXPECT_FALSE(window.IsOpen());
+    stored = CourseSelection_Read();
+    EXPECT_EQ(stored.courseName, "Lesson3  周末购物");
+    EXPECT_EQ(stored.courseIndex, "Lesson3");
 }
 
 using CourseWindowLayoutTest = MainWindowTest;

@@ -1,6 +1,6 @@
 // Start-up of the main window on a copy of the sample course: the current course's dialogue listed on
-// page 0, the first choice set loaded, the connection back on the study database, unreadable databases
-// reported once, and the notice opening by itself and closing after its timer.
+// page 0, a course without items, the first choice set loaded, the connection back on the study database,
+// unreadable databases reported once, and the notice opening by itself and closing through its own timer.
 #include "app/main/tests/main_test_fixture.h"
 
 #include "app/data/course_paths.h"
@@ -9,6 +9,7 @@
 #include "app/main/main_window.h"
 #include "app/main/notice_window.h"
 #include "app/main/program_state.h"
+#include "app/practice/practice_hall.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
@@ -62,6 +63,31 @@ INSTANTIATE_TEST_SUITE_P(
                       CourseCase{"SecondCourse", "Lesson2  车站问路", "Lesson2", "Lesson2  车站问路", "Lesson2"},
                       CourseCase{"NoSettingIni", nullptr, nullptr, "Lesson1  家庭问候", "Lesson1"}),
     [](const ::testing::TestParamInfo<CourseCase> &info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, ACourseWithoutItemsShowsEmptyListsAndNoMessage)
+{
+    Ini_Write(SettingsIniPath(), "课程选择", "课程名称", "Lesson3  周末购物");
+    Ini_Write(SettingsIniPath(), "课程选择", "课程索引", "Lesson3");
+    StartMainWindow();
+    Form &form = MainWindow_Form();
+    EXPECT_EQ(form["当前课程名称标签"].Text(), "Lesson3  周末购物");
+    EXPECT_EQ(form["全文学习列表框"].RowCount(), 0);
+    EXPECT_EQ(form["日文显示框"].Text(), "");
+    EXPECT_EQ(form["顺序对照列表框"].RowCount(), 0);
+    EXPECT_EQ(form["答题进度标签"].Text(), "当前答题进度：1/0");
+    EXPECT_EQ(form["练习题目标签"].Text(), "");
+
+    // The practices over the course's texts and words are empty as well.
+    MainWindow_OnNavItem(2);
+    for (int mode : {4, 5}) {
+        PracticeHall_OnMode(mode);
+        EXPECT_EQ(g_practiceCount, 0) << mode;
+        EXPECT_EQ(form["顺序对照列表框"].RowCount(), 0) << mode;
+    }
+    EXPECT_EQ(form["回想中文显示框"].Text(), "");
+    EXPECT_EQ(form["打字答案显示标签"].Text(), "");
+    EXPECT_TRUE(boxes.Calls().empty());
+}
 
 TEST_F(StartupTest, LoadsTheFirstChoiceSetAndLeavesTheConnectionOnTheStudyDatabase)
 {
@@ -158,8 +184,9 @@ TEST_F(StartupTest, TheNoticeOpensAtTheLowerRightWithItsTextsAndClosesOnItsTimer
     EXPECT_TRUE(PtInRegion(region, 125, 85));
     DeleteObject(region);
 
+    // Nothing but its own timer closes it here.
     ASSERT_TRUE(notice.IsTimerRunning("自动销毁时钟"));
-    NoticeWindow_OnAutoCloseTimer();
+    ASSERT_TRUE(Forms_PumpMessages(20000, [] { return !NoticeWindow_Form().IsOpen(); }));
     EXPECT_FALSE(notice.IsOpen());
     // It opens once a run.
     Forms_PumpMessages(700);

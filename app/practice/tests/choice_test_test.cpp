@@ -1,6 +1,6 @@
 // The multiple-choice test and its result window on the sample course: loading the sets of the three
-// directions and two kinds, answering, the stored results, the counts, redoing, clearing, the automatic
-// step and the lock while a test runs.
+// directions and two kinds, answering, the stored results, the counts, redoing, clearing, writes that
+// fail, the automatic step and the lock while a test runs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -302,6 +302,88 @@ TEST_F(ChoiceTest, AnEmptySetMarksNothing)
         EXPECT_EQ(ResultText("题数显示标签"), "共计：0题");
         ClickResult("取消按钮");
     }));
+}
+
+TEST_F(ChoiceTest, AnsweringAQuestionAgainKeepsTheSecondAnswer)
+{
+    StartManual();
+    const std::string key = g_currentItemKey;
+    const std::string answer = CurrentAnswer();
+    ASSERT_TRUE(AnswerWrong());
+    ASSERT_EQ(ExerciseField(key, "nin"), "错误");
+    ASSERT_TRUE(AnswerRight());
+    EXPECT_EQ(ExerciseField(key, "nin"), "正确");
+    EXPECT_EQ(ExerciseField(key, "shuru"), answer);
+    EXPECT_EQ(Main("显示正确错误图片框").PictureWidth(), kRightMarkWidth);
+    EXPECT_EQ(g_practiceIndex, 0);
+}
+
+TEST_F(ChoiceTest, WithoutTheAnswerBoxTheMarkShowsButNotTheAnswer)
+{
+    ASSERT_TRUE(Click("练习显示答案选择框"));
+    ASSERT_FALSE(Main("练习显示答案选择框").Checked());
+    StartManual();
+    ASSERT_TRUE(AnswerWrong());
+    EXPECT_TRUE(OnScreen("显示正确错误图片框"));
+    EXPECT_EQ(Main("显示正确错误图片框").PictureWidth(), kWrongMarkWidth);
+    EXPECT_FALSE(OnScreen("练习正确答案标签"));
+    EXPECT_EQ(ExerciseField(g_currentItemKey, "nin"), "错误");
+}
+
+// Another program holds the exercise database under an exclusive lock.
+TEST_F(ChoiceTest, AnAnswerThatCannotBeSavedKeepsTheMarkAndSaysSo)
+{
+    StartManual();
+    const std::string key = g_currentItemKey;
+    const std::string storedResult = ExerciseField(key, "nin");
+    const std::string storedChoice = ExerciseField(key, "shuru");
+    const char *wrong = WrongOption();
+    ASSERT_NE(wrong, nullptr);
+    boxes_.ClearCalls();
+    {
+        ExclusiveLock lock(ExerciseDatabase());
+        ASSERT_TRUE(lock.Held());
+        ASSERT_TRUE(ClickLabel(wrong));
+    }
+    EXPECT_TRUE(OnScreen("显示正确错误图片框"));
+    EXPECT_EQ(Main("显示正确错误图片框").PictureWidth(), kWrongMarkWidth);
+    EXPECT_TRUE(OnScreen("练习正确答案标签"));
+    ASSERT_EQ(boxes_.Calls().size(), 1u);
+    EXPECT_EQ(boxes_.Calls()[0].title, "温馨提示");
+    EXPECT_NE(boxes_.Calls()[0].text.find(ExerciseDatabase()), std::string::npos) << boxes_.Calls()[0].text;
+    EXPECT_EQ(ExerciseField(key, "nin"), storedResult);
+    EXPECT_EQ(ExerciseField(key, "shuru"), storedChoice);
+
+    // With the file free again the next answer is stored as usual.
+    boxes_.ClearCalls();
+    ASSERT_TRUE(AnswerWrong());
+    EXPECT_TRUE(boxes_.Calls().empty());
+    EXPECT_EQ(ExerciseField(key, "nin"), "错误");
+}
+
+TEST_F(ChoiceTest, AClearThatCannotBeWrittenSaysSoAndTheResultWindowStays)
+{
+    StartManual();
+    const std::string key = g_currentItemKey;
+    ASSERT_TRUE(AnswerWrong());
+    boxes_.ClearCalls();
+    bool stayedOpen = false;
+    ASSERT_TRUE(WithResultWindow([] { Click("交卷按钮"); }, [&] {
+        ASSERT_TRUE(ResultWindow_Form()["清空答题记录单选框"].Checked());
+        {
+            ExclusiveLock lock(ExerciseDatabase());
+            ASSERT_TRUE(lock.Held());
+            ClickResult("确定按钮");
+        }
+        stayedOpen = ResultWindow_Form().IsVisible();
+        EXPECT_EQ(ResultText("错题数量显示标签"), "错误：1题");
+        ClickResult("取消按钮");
+    }));
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(boxes_.Calls().size(), 1u);
+    EXPECT_EQ(boxes_.Calls()[0].title, "温馨提示");
+    EXPECT_NE(boxes_.Calls()[0].text.find(ExerciseDatabase()), std::string::npos) << boxes_.Calls()[0].text;
+    EXPECT_EQ(ExerciseField(key, "nin"), "错误");
 }
 
 struct LockCase

@@ -18,6 +18,24 @@
 constexpr int kRightMarkWidth = 40;
 constexpr int kWrongMarkWidth = 75;
 
+struct sqlite3;
+
+// A second connection that holds a database file under an exclusive lock while it lives, as another
+// program could: nothing else can read or write the file meanwhile.
+class ExclusiveLock
+{
+public:
+    explicit ExclusiveLock(const std::string &database);
+    ~ExclusiveLock();
+    ExclusiveLock(const ExclusiveLock &) = delete;
+    ExclusiveLock &operator=(const ExclusiveLock &) = delete;
+    bool Held() const { return held_; }
+
+private:
+    sqlite3 *db_ = nullptr;
+    bool held_ = false;
+};
+
 class PracticeTest : public ::testing::Test
 {
 protected:

@@ -1,6 +1,6 @@
-// Recall and typing practice on the sample course: texts and words, covering and revealing, checking
-// the typed Japanese with Enter, and the items read from the study database wherever the main
-// connection was pointed last.
+// Recall and typing practice on the sample course: texts and words, the three recall kinds covering and
+// revealing, checking the typed Japanese with Enter, the mute boxes, and the items read from the study
+// database wherever the main connection was pointed last.
 #include <gtest/gtest.h>
 
 #include "app/data/course_paths.h"
@@ -81,6 +81,57 @@ TEST_P(RecallTest, RevealsTheCoveredSideThenMovesOn)
     ASSERT_TRUE(Click("回想练习下一个按钮"));
     ASSERT_TRUE(ClickLabel("回想显示日文标签"));
     EXPECT_EQ(Main("回想日文显示框").Text(), StudyField(g_currentItemKey, "fy"));
+}
+
+TEST_P(RecallTest, KindRecallChineseGivesTheJapaneseSide)
+{
+    ASSERT_TRUE(ChooseEntry("回想类型组合框", 1));
+    EXPECT_EQ(g_practiceIndex, 0);
+    EXPECT_TRUE(OnScreen("回想日文显示框"));
+    EXPECT_EQ(Main("回想日文显示框").Text(), ExpectedJapanese());
+    EXPECT_EQ(Main("回想显示日文标签").Text(), "");
+    EXPECT_FALSE(OnScreen("回想中文显示框"));
+    EXPECT_EQ(Main("回想显示中文标签").Text(), "点击显示中文");
+
+    ASSERT_TRUE(ClickLabel("回想显示中文标签"));
+    EXPECT_TRUE(OnScreen("回想中文显示框"));
+    EXPECT_EQ(Main("回想中文显示框").Text(), StudyField(g_currentItemKey, "cn"));
+    EXPECT_EQ(Main("回想显示中文标签").Text(), "");
+    ASSERT_TRUE(ClickLabel("回想显示中文标签"));
+    EXPECT_EQ(g_practiceIndex, 1);
+    EXPECT_FALSE(OnScreen("回想中文显示框"));
+    EXPECT_EQ(Main("回想显示中文标签").Text(), "点击显示中文");
+    // A click on the given side moves straight on.
+    ASSERT_TRUE(ClickLabel("回想显示日文标签"));
+    EXPECT_EQ(g_practiceIndex, 2);
+    EXPECT_TRUE(OnScreen("回想日文显示框"));
+}
+
+TEST_P(RecallTest, KindRecallBothCoversBothSidesAndEitherMovesOnWhenRevealed)
+{
+    ASSERT_TRUE(ChooseEntry("回想类型组合框", 2));
+    EXPECT_FALSE(OnScreen("回想日文显示框"));
+    EXPECT_FALSE(OnScreen("回想中文显示框"));
+    EXPECT_EQ(Main("回想显示日文标签").Text(), "点击显示日文");
+    EXPECT_EQ(Main("回想显示中文标签").Text(), "点击显示中文");
+
+    ASSERT_TRUE(ClickLabel("回想显示日文标签"));
+    ASSERT_TRUE(ClickLabel("回想显示中文标签"));
+    EXPECT_EQ(g_practiceIndex, 0);
+    EXPECT_TRUE(OnScreen("回想日文显示框"));
+    EXPECT_EQ(Main("回想日文显示框").Text(), ExpectedJapanese());
+    EXPECT_TRUE(OnScreen("回想中文显示框"));
+    EXPECT_EQ(Main("回想中文显示框").Text(), StudyField(g_currentItemKey, "cn"));
+
+    // The second click on one revealed side covers both anew at the next item.
+    ASSERT_TRUE(ClickLabel("回想显示中文标签"));
+    EXPECT_EQ(g_practiceIndex, 1);
+    EXPECT_FALSE(OnScreen("回想日文显示框"));
+    EXPECT_FALSE(OnScreen("回想中文显示框"));
+    EXPECT_EQ(Main("回想显示日文标签").Text(), "点击显示日文");
+    ASSERT_TRUE(ClickLabel("回想显示日文标签"));
+    ASSERT_TRUE(ClickLabel("回想显示日文标签"));
+    EXPECT_EQ(g_practiceIndex, 2);
 }
 
 TEST_P(RecallTest, ReadsItemsFromTheStudyDatabaseAfterTheConnectionMoved)
@@ -176,10 +227,13 @@ TEST_P(TypingTest, FirstEnterChecksSecondEnterMovesOn)
 
 TEST_P(TypingTest, KindsChangeThePrompt)
 {
+    player_.ClearCalls();
     ASSERT_TRUE(ChooseEntry("打字类型组合框", 1));
     EXPECT_EQ(g_practiceIndex, 0);
     EXPECT_FALSE(OnScreen("打字答案显示标签"));
-    EXPECT_GE(player_.PlayCount(), 1);
+    // Dictation: the recording is all the learner has.
+    EXPECT_EQ(player_.PlayCount(), 1);
+    EXPECT_EQ(player_.OpenPath(), ItemAudioPath("Lesson1", GetParam().folder, StudyField(g_currentItemKey, "sound")));
 
     ASSERT_TRUE(ChooseEntry("打字类型组合框", 2));
     EXPECT_TRUE(OnScreen("打字答案显示标签"));
@@ -190,6 +244,21 @@ TEST_P(TypingTest, KindsChangeThePrompt)
 
     ASSERT_TRUE(Click("打字显示假名选择框"));
     EXPECT_FALSE(OnScreen("打字假名显示标签"));
+}
+
+TEST_P(TypingTest, MuteSilencesTheItemsAndTheSoundButton)
+{
+    ASSERT_TRUE(Click("打字关闭声音选择框"));
+    player_.ClearCalls();
+    ASSERT_TRUE(Click("打字练习下一个按钮"));
+    ASSERT_TRUE(Click("打字声音播放按钮"));
+    ASSERT_TRUE(ChooseEntry("打字类型组合框", 1));
+    EXPECT_EQ(player_.PlayCount(), 0);
+
+    ASSERT_TRUE(Click("打字关闭声音选择框"));
+    ASSERT_TRUE(Click("打字声音播放按钮"));
+    EXPECT_EQ(player_.PlayCount(), 1);
+    EXPECT_EQ(player_.OpenPath(), ItemAudioPath("Lesson1", GetParam().folder, StudyField(g_currentItemKey, "sound")));
 }
 
 TEST_P(TypingTest, ReadsItemsFromTheStudyDatabaseAfterTheConnectionMoved)
