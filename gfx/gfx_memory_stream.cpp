@@ -16,7 +16,7 @@ IStream *GfxMemoryStream::CreateFromBytes(const std::vector<uint8_t> &bytes, std
     if (global == nullptr)
         return nullptr;
     IStream *stream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(global, FALSE, &stream)) || stream == nullptr)
+    if (FAILED(CreateStreamOnHGlobal(global, TRUE, &stream)) || stream == nullptr)
     {
         GlobalFree(global);
         return nullptr;
@@ -40,8 +40,6 @@ void GfxMemoryStream::Release()
     if (stream_ == nullptr)
         return;
     stream_->Release();
-    if (global_ != nullptr)
-        GlobalFree(global_);
     stream_ = nullptr;
     global_ = nullptr;
 }

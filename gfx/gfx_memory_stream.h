@@ -1,7 +1,8 @@
 #pragma once
 // A movable global memory block with a COM stream over it, so that GDI+ can read a picture from bytes
-// and write one into memory. The object frees the block itself after releasing the stream.
-// No operation here touches g_gfxLastStatus.
+// and write one into memory. The stream frees the block on its final release, so the block lives as
+// long as anyone (GDI+ reading an image lazily) still holds the stream. No operation here touches
+// g_gfxLastStatus.
 #include <windows.h>
 #include <objidl.h>
 
@@ -21,14 +22,15 @@ public:
     // Returns the stream (owned by this object), nullptr on failure. A size beyond the bytes (or negative)
     // is refused before anything changes.
     IStream *CreateFromBytes(const std::vector<uint8_t> &bytes, std::optional<int> size = std::nullopt);
-    // Releases the stream's reference and frees the block; nothing without a stream.
+    // Drops this object's reference to the stream; the block goes with the stream's final release.
+    // Nothing without a stream.
     void Release();
     // GlobalSize of the block, 0 when none.
     int GetSize() const;
     IStream *GetStream() const { return stream_; }
     HGLOBAL GetHGlobal() const { return global_; }
-    // Takes over the caller's reference to a stream over global memory that does not free its block on
-    // release. Returns true when its block handle was obtained.
+    // Takes over the caller's reference to a stream over global memory that frees its block on its final
+    // release (made with delete-on-release true). Returns true when its block handle was obtained.
     bool AttachStream(IStream *stream);
     // A copy of the whole block; empty when there is none.
     std::vector<uint8_t> ToBytes() const;

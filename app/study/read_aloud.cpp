@@ -121,13 +121,19 @@ void Comparison_OnRecordButton()
     SoundRecorder &recorder = MainWindow_Recorder();
     Control button = StudyControl(kRecordButton);
     if (button.Text() == kRecordCaption) {
-        button.SetText(kStopRecordCaption);
         StudyControl(kPlayRecordingButton).SetEnabled(false);
         StudyControl(kPlayOriginalButton).SetEnabled(false);
         MediaPlayer &player = MainWindow_Player();
         player.Stop();
         player.Open("");
-        recorder.Start();
+        // The old recording goes first: nothing older may be played as the new one.
+        DeleteFileA(RecordingPath().c_str());
+        if (!recorder.Start()) {
+            StudyControl(kPlayOriginalButton).SetEnabled(true);
+            StudyHall_ShowNotice("无法开始录音，请检查录音设备（麦克风）是否可用。");
+            return;
+        }
+        button.SetText(kStopRecordCaption);
         StudyControl(kStateBox).SetText("正在录音...");
         timers.Start(kRecordTimer, 100);
     } else if (button.Text() == kStopRecordCaption) {

@@ -9,6 +9,8 @@ void Comparison_Close();
 // Places the panel and its boxes for the width of 学习大厅显示外形框 (narrower beside a book view).
 void Comparison_Layout();
 
+// Starts a recording, deleting the old file first (a start that fails says so and leaves nothing to
+// play), or stops it and saves it to RecordingPath.
 void Comparison_OnRecordButton();
 void Comparison_OnPlayOriginalButton();
 void Comparison_OnPlayRecordingButton();

@@ -14,7 +14,6 @@
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
 #include "platform/forms/font_dialog.h"
-#include "platform/forms/message_boxes.h"
 
 namespace {
 
@@ -43,11 +42,6 @@ int CheckedSection()
 
 // Set while the list fill selects its first row, whose selection event must not play it.
 bool listFilling = false;
-
-void ShowMessage(const std::string &text)
-{
-    Forms_MessageBoxes().Show(MainWindow_Form().Handle(), text, "温馨提示", MsgButtons::Ok);
-}
 
 // Selects row, brings it into view and focuses the list; the selection event shows and plays it.
 void StepToRow(int row)
@@ -212,7 +206,7 @@ void StudyHall_OnPreviousButton()
     if (g_studyRow >= 1)
         StepToRow(--g_studyRow);
     else
-        ShowMessage("亲，已经是第一个了");
+        StudyHall_ShowNotice("亲，已经是第一个了");
 }
 
 void StudyHall_OnNextButton()
@@ -220,7 +214,7 @@ void StudyHall_OnNextButton()
     if (g_studyRow + 1 < g_studyRowCount)
         StepToRow(++g_studyRow);
     else
-        ShowMessage("亲，已经是最后一个了");
+        StudyHall_ShowNotice("亲，已经是最后一个了");
 }
 
 void StudyHall_OnRepeatCombo()

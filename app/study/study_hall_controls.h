@@ -5,10 +5,17 @@
 #include "app/main/program_state.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/message_boxes.h"
 
 inline Control StudyControl(const std::string &name)
 {
     return MainWindow_Form()[name];
+}
+
+// A message box titled "温馨提示" with an OK button over the main window.
+inline void StudyHall_ShowNotice(const std::string &text)
+{
+    Forms_MessageBoxes().Show(MainWindow_Form().Handle(), text, "温馨提示", MsgButtons::Ok);
 }
 
 inline constexpr char kStudyList[] = "全文学习列表框";

@@ -27,6 +27,8 @@ void StudyHall_PlayCurrent()
 {
     if (StudyControl("关闭声音选择框").Checked() || g_autoMode == 1)
         return;
+    // A countdown still running from the previous play would cut this one's repeats short.
+    StudyHall_Timers().Stop(kRecallTimer);
     StudyHall_PlayItemAudio();
     StudyHall_Timers().Start(kIntervalTimer, 1000);
     g_playNumber = 2;
@@ -40,7 +42,9 @@ void StudyHall_AutoOn()
     StudyControl(kStudyList).SelectRow(0);
     g_studyRow = 0;
     g_playNumber = 2;
-    StudyHall_Timers().Start(kIntervalTimer, 100);
+    HallTimers &timers = StudyHall_Timers();
+    timers.Stop(kRecallTimer);   // the recall of each item starts its own countdown
+    timers.Start(kIntervalTimer, 100);
 }
 
 void StudyHall_AutoOff()
@@ -76,14 +80,15 @@ void StudyHall_AutoStep()
     StudyControl("中文显示框").SetText(list.Cell(g_studyRow, kColumnChinese));
     // The vocabulary buttons write the item in 编号内容框: keep it on the item that plays.
     StudyControl(kItemKeyBox).SetText(list.Cell(g_studyRow, kColumnItemKey));
+    // The recalled side stays hidden through every play of the item, revealed or listed or not.
+    if (g_studyRecall == 1)
+        StudyRecall_HideSide();
     StudyHall_PlayItemAudio();
     if (g_studyRepeatCount < g_playNumber) {
         ++g_studyRow;
         g_playNumber = 2;
-        if (g_studyRecall == 1) {
-            StudyRecall_HideSide();
+        if (g_studyRecall == 1)
             StudyHall_Timers().Start(kRecallTimer, 25);
-        }
     } else {
         ++g_playNumber;
     }

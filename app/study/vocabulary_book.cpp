@@ -14,6 +14,26 @@ namespace {
 constexpr char kLevelBar[] = "生词本外形框";
 constexpr char kBookPanel[] = "学习大厅功能按钮外形框";
 
+// ItemKey of the row that the last right click offered a menu for; the menus' items act on it, not on
+// the item on show (in the automatic mode the item that plays).
+std::string menuItemKey;
+
+// Writes level ("" leaves the book) for itemKey of the checked section; false for an empty key or a
+// failed write.
+bool WriteLevelOf(const std::string &itemKey, const std::string &level)
+{
+    if (itemKey.empty())
+        return false;
+    const bool wordListItem = !StudyControl("会话选择框").Checked() && !StudyControl("课文选择框").Checked();
+    return VocabularyLevelWrite(MainWindow_Records(), itemKey, wordListItem, level);
+}
+
+void AddMenuItemToLevel(const std::string &level)
+{
+    WriteLevelOf(menuItemKey, level);
+    StudyControl(kLevelBar).SetVisible(false);
+}
+
 std::string BookTitle(const std::string &level)
 {
     if (level == "1")
@@ -29,9 +49,9 @@ std::string BookTitle(const std::string &level)
 const PopupMenu &AddMenu()
 {
     static const PopupMenu menu({
-        {"加入一星生词本", 1, false, {}, [] { VocabularyBook_AddToLevel("1"); }},
-        {"加入二星生词本", 2, false, {}, [] { VocabularyBook_AddToLevel("2"); }},
-        {"加入三星生词本", 3, false, {}, [] { VocabularyBook_AddToLevel("3"); }},
+        {"加入一星生词本", 1, false, {}, [] { AddMenuItemToLevel("1"); }},
+        {"加入二星生词本", 2, false, {}, [] { AddMenuItemToLevel("2"); }},
+        {"加入三星生词本", 3, false, {}, [] { AddMenuItemToLevel("3"); }},
     });
     return menu;
 }
@@ -52,11 +72,7 @@ void VocabularyBook_OnAddButton()
 
 bool VocabularyBook_WriteLevel(const std::string &level)
 {
-    const std::string itemKey = StudyControl(kItemKeyBox).Text();
-    if (itemKey.empty())
-        return false;
-    const bool wordListItem = !StudyControl("会话选择框").Checked() && !StudyControl("课文选择框").Checked();
-    return VocabularyLevelWrite(MainWindow_Records(), itemKey, wordListItem, level);
+    return WriteLevelOf(StudyControl(kItemKeyBox).Text(), level);
 }
 
 void VocabularyBook_AddToLevel(const std::string &level)
@@ -88,7 +104,7 @@ void VocabularyBook_ShowView(const std::string &level)
 
 void VocabularyBook_DeleteCurrent()
 {
-    VocabularyBook_WriteLevel("");
+    WriteLevelOf(menuItemKey, "");
     VocabularyBook_ShowView(g_bookLevel);
     if (g_comparisonOpen == 1)
         Comparison_Layout();
@@ -112,7 +128,8 @@ void VocabularyBook_CloseView()
 const PopupMenu *VocabularyBook_ContextMenu()
 {
     Control list = StudyControl(kStudyList);
-    if (list.Cell(list.SelectedRow(), kColumnItemKey).empty())
+    menuItemKey = list.Cell(list.SelectedRow(), kColumnItemKey);
+    if (menuItemKey.empty())
         return nullptr;
     return g_bookView == 1 ? &BookMenu() : &AddMenu();
 }

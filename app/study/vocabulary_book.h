@@ -15,11 +15,13 @@ bool VocabularyBook_WriteLevel(const std::string &level);
 void VocabularyBook_OpenView(const std::string &level);
 // Lists the checked section's items of level in 全文学习列表框 (g_bookView = 1).
 void VocabularyBook_ShowView(const std::string &level);
+// Menu item "删除当前生词": takes the right-clicked row's item out of the book and lists the book again.
 void VocabularyBook_DeleteCurrent();
 void VocabularyBook_CloseView();
 
 // Right click on 全文学习列表框: pops up VocabularyBook_ContextMenu at the mouse.
 void VocabularyBook_OnListRightClick();
 // The menu a right click offers now: "生词本菜单" in a book view, else "加入生词本"; nullptr when the
-// selected row has no ItemKey. The menus live until the program ends.
+// selected row has no ItemKey. Its items then act on that row's item. The menus live until the
+// program ends.
 const PopupMenu *VocabularyBook_ContextMenu();

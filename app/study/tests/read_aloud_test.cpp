@@ -104,6 +104,36 @@ TEST_F(ComparisonTest, RecordingLocksThePlayButtonsAndCountsItsBytes)
     EXPECT_TRUE(FileExists(RecordingPath()));
 }
 
+// A new recording first removes the old file; one that cannot start says so and offers nothing to
+// play, so the old recording is never passed off as the new one.
+TEST_F(ComparisonTest, RecordingThatCannotStartLeavesNothingToPlay)
+{
+    Click("朗读对比按钮");
+    Record(16000);
+    ASSERT_TRUE(FileExists(RecordingPath()));
+    Click("播放录音按钮");
+    ASSERT_TRUE(clock.RunUntilIdle());   // the recording has been in the player
+    boxes.ClearCalls();
+
+    Click("录音按钮");
+    EXPECT_FALSE(FileExists(RecordingPath())) << "a new recording runs";
+    Click("录音按钮");
+    ASSERT_TRUE(FileExists(RecordingPath()));
+    EXPECT_TRUE(boxes.Calls().empty());
+
+    recorder.SetStartFails(true);
+    player.ClearCalls();
+    Click("录音按钮");
+    EXPECT_FALSE(FileExists(RecordingPath()));
+    EXPECT_EQ(player.Calls().back(), "open ") << "the old file released before it goes";
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].title, "温馨提示");
+    EXPECT_FALSE(C("播放录音按钮").Enabled());
+    EXPECT_TRUE(C("播放原音按钮").Enabled());
+    EXPECT_EQ(C("录音按钮").Text(), "录  音");
+    EXPECT_FALSE(clock.IsRunning("录音时钟"));
+}
+
 TEST_F(ComparisonTest, RecordingMakesAMissingTempFolder)
 {
     const std::string temp = PathText_Parent(RecordingPath());

@@ -179,11 +179,8 @@ TEST_F(StudyHallTest, CourseWithoutRowsGivesAnEmptyListAndAShortAutomaticRun)
 // sequence goes on from there.
 TEST_F(StudyHallTest, ListClickDuringAutomaticModeOnlyShowsAndRedirects)
 {
-    ClickRadio("课文选择框");
+    ASSERT_NO_FATAL_FAILURE(StartAutomaticTextToItsFirstPlay());
     Control list = C("全文学习列表框");
-    Click("开启自动模式按钮");
-    clock.Run(150);   // the first item plays
-    ASSERT_EQ(PlayedSounds().size(), 1u);
     ClickRow(4);
     EXPECT_EQ(C("日文显示框").Text(), list.Cell(4, 0));
     EXPECT_EQ(PlayedSounds().size(), 1u);

@@ -224,6 +224,14 @@ void StudyHallTest::ClickRow(int row)
     SendMessageA(GetParent(list.Handle()), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
 }
 
+void StudyHallTest::StartAutomaticTextToItsFirstPlay()
+{
+    ClickRadio("课文选择框");
+    Click("开启自动模式按钮");
+    clock.Run(150);
+    ASSERT_EQ(PlayedSounds().size(), 1u);
+}
+
 std::vector<std::string> StudyHallTest::PlayedSounds() const
 {
     std::vector<std::string> sounds;

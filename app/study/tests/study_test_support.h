@@ -87,6 +87,9 @@ protected:
     // As a click on a row: its selection event when it was not selected, then the list's click event.
     static void ClickRow(int row);
 
+    // Lists the text section ("课文") and switches the automatic mode on; returns while its first item plays.
+    void StartAutomaticTextToItsFirstPlay();
+
     // Sound names in the order the fake player played them.
     std::vector<std::string> PlayedSounds() const;
     // The recording path of an item of the current course and folder.

@@ -143,6 +143,24 @@ TEST_F(VocabularyBookTest, AutomaticModeMarksTheItemThatPlays)
     EXPECT_EQ(StoredLevel(list.Cell(0, 5)), "");
 }
 
+// During the automatic mode a right click on another row offers that row's menu, and its level goes
+// to that row, not to the item that plays.
+TEST_F(VocabularyBookTest, MenuDuringTheAutomaticModeMarksTheRightClickedRow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAutomaticTextToItsFirstPlay());
+    Control list = C("全文学习列表框");
+    list.SelectRow(4);   // a right click selects its row; the automatic mode does not show it
+    ASSERT_EQ(C("编号内容框").Text(), list.Cell(0, 5));
+
+    const PopupMenu *menu = VocabularyBook_ContextMenu();
+    ASSERT_NE(menu, nullptr);
+    clock.Run(2000);   // the sequence moves on before the learner chooses
+    EXPECT_TRUE(menu->Dispatch(2));
+    EXPECT_EQ(StoredLevel(list.Cell(4, 5)), "2");
+    EXPECT_EQ(StoredLevel(list.Cell(0, 5)), "");
+    EXPECT_EQ(StoredLevel(C("编号内容框").Text()), "") << "the item that plays";
+}
+
 // With no item on show (an empty book view) a write changes nothing, not even a row whose key is empty.
 TEST_F(VocabularyBookTest, WriteWithoutAnItemOnShowDoesNothing)
 {

@@ -67,6 +67,46 @@ TEST(GfxMemoryStream, ReleaseClearsStreamAndBlock)
     EXPECT_TRUE(stream.ToBytes().empty());
 }
 
+// Reads the whole of a stream from its start; what a later holder of the stream (GDI+) would see.
+std::vector<uint8_t> ReadAll(IStream *com, size_t count)
+{
+    std::vector<uint8_t> bytes(count + 1);
+    LARGE_INTEGER start{};
+    ULONG read = 0;
+    if (FAILED(com->Seek(start, STREAM_SEEK_SET, nullptr)) || FAILED(com->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read)))
+        read = 0;
+    bytes.resize(read);
+    return bytes;
+}
+
+// Another holder of the stream keeps its block alive after the object let go: released, refilled or ended.
+TEST(GfxMemoryStream, BlockLivesUntilTheStreamsFinalRelease)
+{
+    for (int letGo = 0; letGo < 3; ++letGo)
+    {
+        IStream *held = nullptr;
+        {
+            GfxMemoryStream stream;
+            held = stream.CreateFromBytes(kBytes);
+            ASSERT_NE(held, nullptr);
+            held->AddRef();
+            if (letGo == 0)
+            {
+                stream.Release();
+            }
+            else if (letGo == 1)
+            {
+                ASSERT_NE(stream.CreateFromBytes({8, 8}), nullptr);
+            }
+        }
+        EXPECT_EQ(ReadAll(held, kBytes.size()), kBytes) << letGo;
+        HGLOBAL block = nullptr;
+        EXPECT_EQ(GetHGlobalFromStream(held, &block), S_OK);
+        EXPECT_EQ(GlobalSize(block), kBytes.size()) << letGo;
+        EXPECT_EQ(held->Release(), 0u);
+    }
+}
+
 TEST(GfxMemoryStream, AttachTakesOverAStreamOverGlobalMemory)
 {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 3);
@@ -77,14 +117,18 @@ TEST(GfxMemoryStream, AttachTakesOverAStreamOverGlobalMemory)
     address[2] = 'c';
     GlobalUnlock(block);
     IStream *com = nullptr;
-    ASSERT_EQ(CreateStreamOnHGlobal(block, FALSE, &com), S_OK);
+    ASSERT_EQ(CreateStreamOnHGlobal(block, TRUE, &com), S_OK);
 
-    GfxMemoryStream stream;
-    EXPECT_TRUE(stream.AttachStream(com));
-    EXPECT_EQ(stream.GetStream(), com);
-    EXPECT_EQ(stream.GetHGlobal(), block);
-    EXPECT_EQ(stream.ToBytes(), (std::vector<uint8_t>{'a', 'b', 'c'}));
-    // The object now owns the reference and the block.
+    {
+        GfxMemoryStream stream;
+        EXPECT_TRUE(stream.AttachStream(com));
+        EXPECT_EQ(stream.GetStream(), com);
+        EXPECT_EQ(stream.GetHGlobal(), block);
+        EXPECT_EQ(stream.ToBytes(), (std::vector<uint8_t>{'a', 'b', 'c'}));
+        com->AddRef();   // the object owns the caller's reference; this one is a later holder's
+    }
+    EXPECT_EQ(ReadAll(com, 3), (std::vector<uint8_t>{'a', 'b', 'c'}));
+    EXPECT_EQ(com->Release(), 0u);
 
     GfxMemoryStream empty;
     EXPECT_FALSE(empty.AttachStream(nullptr));
