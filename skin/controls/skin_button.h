@@ -1,0 +1,21 @@
+#pragma once
+// Button skin: push buttons (made owner-drawn), check boxes and automatic radio buttons share the
+// form's buttons list and one window procedure. GUI thread only.
+#include <windows.h>
+
+// Skins the direct "BUTTON" children of `parent` that are push buttons, not owner-drawn and not listed
+// yet: owner-drawn from then on. Nothing while g_skinChildControls is 0.
+void SkinButton_AttachPushButtons(int formIndex, HWND parent);
+// Skins the direct check boxes and automatic radio buttons of `parent` that are not owner-drawn.
+void SkinButton_AttachCheckBoxesAndRadios(int formIndex, HWND parent);
+// 1-based position of the button in the form's buttons list; 0 when it is not there.
+int SkinButton_FindIndex(int formIndex, HWND button);
+// The procedure of every skinned button. For now it passes every message on.
+LRESULT CALLBACK SkinButton_WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Paints a skinned push, image or four-state button of the form into the item's DC and rectangle; for
+// now as a plain button. Returns whether it painted: false for other control types, for a window that is
+// not a skinned button of that form, and for check boxes and radios. The DC stays the caller's.
+bool SkinButton_OnDrawItem(int formIndex, const DRAWITEMSTRUCT &item);
+// The style tests of the installers (button types in the style's low four bits).
+bool SkinButton_IsPushStyle(HWND window);
+bool SkinButton_IsCheckBoxStyle(HWND window);

@@ -1,0 +1,34 @@
+// Start-up and shutdown of a program that carries icon 129 beside "DEFAULT_ICON".
+#include "gfx/gfx_object.h"
+#include "skin/core/skin_manager.h"
+#include "skin/core/tests/support/skin_test_windows.h"
+
+namespace
+{
+TEST(SkinStartup, Icon129IsTheApplicationIcon)
+{
+    StartSkinOnce();
+    ASSERT_NE(g_appIcon, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(g_appIcon, &info));
+    EXPECT_TRUE(Test_NearColour(Test_BitmapPixel(info.hbmColor, 16, 16), RGB(0, 0xC0, 0), 8)) << "the green 129";
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+}
+
+TEST(SkinStartup, ShutdownReleasesTheIconAndShutsGdiplusDownOnce)
+{
+    StartSkinOnce();
+    ASSERT_NE(g_gdiplusToken, 0u);
+    HICON icon = g_appIcon;
+    g_skinManager.Shutdown();
+    EXPECT_EQ(g_gdiplusToken, 0u);
+    EXPECT_EQ(g_appIcon, nullptr);
+    ICONINFO info{};
+    EXPECT_FALSE(GetIconInfo(icon, &info)) << "the icon is destroyed";
+    g_skinManager.Shutdown();
+    EXPECT_EQ(g_gdiplusToken, 0u) << "a second shutdown finds nothing to do";
+    // Started again for the manager's own release at exit.
+    g_gdiplusToken = Gfx_Startup(1);
+}
+} // namespace
