@@ -1,0 +1,119 @@
+// The scroll bars on their host's messages: painting, hover, press, drag, hold-to-repeat on the host's
+// timers, the wheel and the end of the host.
+#include "skin/core/skin_back_buffer.h"
+#include "skin/core/skin_window_utils.h"
+#include "skin/widgets/skin_scroll_bar.h"
+
+LRESULT SkinScrollBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int x = static_cast<short>(Skin_LoWord(lParam));
+    const int y = static_cast<short>(Skin_HiWord(lParam));
+    switch (message)
+    {
+    case WM_MOVE:
+        if (embedded == 0)
+            Paint();
+        break;
+    case WM_SIZE:
+        dirty = 1;
+        break;
+    case WM_PAINT:
+        if (embedded == 0)
+        {
+            PAINTSTRUCT paint{};
+            HDC dc = BeginPaint(window, &paint);
+            if (dirty != 0)
+                Paint(dc);
+            else
+                Present(dc);
+            EndPaint(window, &paint);
+            return DefWindowProcA(window, WM_PAINT, wParam, lParam);
+        }
+        break;
+    case WM_ERASEBKGND:
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return 1;
+    case WM_NCDESTROY:
+        if (embedded == 0)
+            Skin_ReleaseBackBufferDC(targetDc);
+        Detach();
+        break;
+    case WM_TIMER:
+        if (buttonDown != 0 && (heldAction == ScrollAction_LineBack || heldAction == ScrollAction_LineForward))
+            Scroll(0, heldAction);
+        else if (buttonDown != 0 && heldAction == ScrollAction_Page)
+            Scroll(pageForward, ScrollAction_Page);
+        break;
+    case WM_MOUSEMOVE: {
+        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
+        TrackMouseEvent(&track);
+        if (heldAction == ScrollAction_ThumbDrag && buttonDown != 0)
+            Scroll(lParam, ScrollAction_ThumbDrag);
+        SetHotPart(HitTest(x, y));
+        break;
+    }
+    case WM_LBUTTONDOWN:
+        buttonDown = 1;
+        switch (HitTest(x, y))
+        {
+        case ScrollBarPart_Thumb:
+            BeginThumbDrag(lParam);
+            heldAction = ScrollAction_ThumbDrag;
+            SetCapture(window);
+            break;
+        case ScrollBarPart_BackButton:
+            heldAction = ScrollAction_LineBack;
+            break;
+        case ScrollBarPart_ForwardButton:
+            heldAction = ScrollAction_LineForward;
+            break;
+        case ScrollBarPart_Track: {
+            heldAction = ScrollAction_Page;
+            const float along = static_cast<float>(vertical_ ? y : x);
+            const float thumb = vertical_ ? thumbRect.y : thumbRect.x;
+            pageForward = along < thumb - 1e-7f ? 0 : 1;
+            break;
+        }
+        default:
+            heldAction = ScrollAction_None;
+            break;
+        }
+        break;
+    case WM_LBUTTONUP:
+        buttonDown = 0;
+        heldAction = ScrollAction_None;
+        ReleaseCapture();
+        break;
+    case WM_MOUSEWHEEL:
+        if (vertical_)
+            Scroll(static_cast<short>(HIWORD(wParam)) > 0 ? 0 : 1, ScrollAction_Wheel);
+        break;
+    case WM_MOUSELEAVE:
+        buttonDown = 0;
+        SetHotPart(ScrollBarPart_None);
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcA(oldWndProc, window, message, wParam, lParam);
+}
+
+void SkinScrollBar::SetHotPart(ScrollBarPart part)
+{
+    if (part == lastHotPart && part == ScrollBarPart_Track)
+        return;
+    hotPart = part;
+    Paint();
+    lastHotPart = part;
+}
+
+void SkinScrollBar::Present(HDC)
+{
+    if (embedded != 0)
+        return;
+    RECT client{};
+    GetClientRect(host, &client);
+    HDC target = GetDC(host);
+    BitBlt(target, 0, 0, client.right, client.bottom, targetDc, 0, 0, SRCCOPY);
+    ReleaseDC(host, target);
+}
