@@ -22,6 +22,8 @@ DWORD FormStyle(FormBorder border)
         return WS_POPUP | WS_CAPTION | WS_SYSMENU;
     case FormBorder::Sizable:
         return WS_OVERLAPPEDWINDOW;
+    case FormBorder::Skinned:
+        return WS_POPUP | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     }
     return WS_OVERLAPPEDWINDOW;
 }

@@ -119,6 +119,8 @@ enum class FormBorder
     Fixed,          // caption with close and minimize boxes, not resizable
     FixedDialog,    // caption with a close box only, not resizable
     Sizable,        // caption, minimize and maximize boxes, resizable
+    Skinned,        // a pop-up with minimize and maximize boxes but no caption or thick frame: the skin engine
+                    // draws the whole frame and resizes it by SC_SIZE with a WMSZ edge
 };
 
 enum class FormStart

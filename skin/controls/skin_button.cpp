@@ -81,7 +81,7 @@ void SkinButton_AttachPushButtons(int formIndex, HWND parent)
         if (IsOwnerDrawn(child) || !SkinButton_IsPushStyle(child) || SkinButton_FindIndex(formIndex, child) > 0)
             continue;
         InstallButton(*form, formIndex, child, SkinButtonKind::PushButton);
-        SetWindowLongA(child, GWL_STYLE, StyleOf(child) | BS_OWNERDRAW);
+        SkinButton_MakeOwnerDrawn(child);
     }
 }
 
@@ -97,6 +97,11 @@ void SkinButton_AttachCheckBoxesAndRadios(int formIndex, HWND parent)
             continue;
         InstallButton(*form, formIndex, child, checkBox ? SkinButtonKind::CheckBox : SkinButtonKind::AutoRadioButton);
     }
+}
+
+void SkinButton_MakeOwnerDrawn(HWND button)
+{
+    SetWindowLongA(button, GWL_STYLE, (StyleOf(button) & ~BS_TYPEMASK) | BS_OWNERDRAW);
 }
 
 int SkinButton_FindIndex(int formIndex, HWND button)

@@ -16,6 +16,8 @@ LRESULT CALLBACK SkinButton_WindowProc(HWND window, UINT message, WPARAM wParam,
 // now as a plain button. Returns whether it painted: false for other control types, for a window that is
 // not a skinned button of that form, and for check boxes and radios. The DC stays the caller's.
 bool SkinButton_OnDrawItem(int formIndex, const DRAWITEMSTRUCT &item);
+// Makes the button owner-drawn: its button type becomes BS_OWNERDRAW, its other style bits stay.
+void SkinButton_MakeOwnerDrawn(HWND button);
 // The style tests of the installers (button types in the style's low four bits).
 bool SkinButton_IsPushStyle(HWND window);
 bool SkinButton_IsCheckBoxStyle(HWND window);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-std::vector<BackBufferEntry> g_backBufferRegistry;
+// Priority 101: built before and freed after g_skinManager.
+std::vector<BackBufferEntry> g_backBufferRegistry __attribute__((init_priority(101)));
 
 namespace
 {

@@ -66,6 +66,15 @@ struct SkinButtonFade
     int32_t step = 0;
 };
 
+// A background brush handed to a child control at WM_CTLCOLOR*, with the bitmap behind it (0 for the
+// hollow brush). The form's record owns both.
+struct SkinChildBrush
+{
+    HWND control = nullptr;
+    HBRUSH brush = nullptr;
+    HBITMAP bitmap = nullptr;
+};
+
 struct SkinFormRecord
 {
     SkinFormRecord();
@@ -149,4 +158,7 @@ struct SkinFormRecord
     SkinButtonFade fadeIn;
     SkinButtonFade fadeOut;
     bool fadeTimerOn = false;
+    // The last brush pair handed to each control by the form and its containers; freed at the form's
+    // WM_DESTROY, while the controls still exist.
+    std::vector<SkinChildBrush> childBrushes;
 };

@@ -1,6 +1,7 @@
 #include "skin/core/skin_form_table.h"
 
-SkinList<SkinFormRecord> g_skinFormTable;
+// Priority 101: built before and freed after g_skinManager, whose release hands the forms back.
+SkinList<SkinFormRecord> g_skinFormTable __attribute__((init_priority(101)));
 
 SkinFormRecord *Skin_FormRecord(int formIndex)
 {

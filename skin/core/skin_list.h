@@ -28,6 +28,16 @@ public:
         return Count();
     }
 
+    // Inserts a new zeroed record at a 1-based position (1..Count + 1); the later ones move up by one.
+    // Returns the position, 0 when it lies outside.
+    int Insert(int position)
+    {
+        if (position < 1 || position > Count() + 1)
+            return 0;
+        records_.insert(records_.begin() + (position - 1), std::make_unique<Record>());
+        return position;
+    }
+
     // The placeholder rule of the kind and container lists: while the list holds exactly one record and
     // its window is 0, that record is taken (position 1); otherwise a new zeroed record is appended.
     int TakeOrAppend()

@@ -1,9 +1,11 @@
 #include "skin/core/skin_manager.h"
 
 #include "gfx/gfx_object.h"
+#include "skin/core/skin_form_teardown.h"
 
-// Priority 101 is the first that programs may use: no other global object of ours is built earlier.
-SkinManager g_skinManager __attribute__((init_priority(101)));
+// Priority 102: right after the two registries (101), which it empties at exit, and before every other
+// global object of ours.
+SkinManager g_skinManager __attribute__((init_priority(102)));
 
 SkinManager::SkinManager()
     : formProcThunk(Skin_BuildMethodThunk(this, &SkinMemberMethod<&SkinManager::FormWindowProc>::Call, 4)),
@@ -21,6 +23,7 @@ SkinManager::~SkinManager()
 
 void SkinManager::Shutdown()
 {
+    Skin_ReleaseSkinnedForms();
     if (g_appIcon != nullptr)
         DestroyIcon(g_appIcon);
     g_appIcon = nullptr;

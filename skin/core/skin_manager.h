@@ -21,7 +21,8 @@ public:
     SkinManager(const SkinManager &) = delete;
     SkinManager &operator=(const SkinManager &) = delete;
 
-    // Releases the application icon and shuts GDI+ down unless that happened already (token 0).
+    // Hands every form still skinned its own procedure back (Skin_ReleaseSkinnedForms), releases the
+    // application icon and shuts GDI+ down unless that happened already (token 0).
     void Shutdown();
     // Child skinning as given; a given veil alpha turns see-through children on with that veil,
     // none turns them off with the veil 160. Track-bar frames default to on. Nothing is repainted.
@@ -48,8 +49,8 @@ public:
     INT_PTR captionClickEntry = 0;
 };
 
-// Built before and released after every other global object of the program, so that GDI+ is shut down
-// only once no global object holds graphics objects any more.
+// Built before and released after every other global object of the program but the two registries, so
+// that GDI+ is shut down only once no global object holds graphics objects any more.
 extern SkinManager g_skinManager;
 
 // Starts GDI+, loads the application icon and sets the skin settings' start values. Run once, before the

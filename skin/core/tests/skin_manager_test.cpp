@@ -103,7 +103,6 @@ TEST_F(SkinManagerTest, FormProcedureAndCaptionClickAreBound)
     ASSERT_FALSE(g_skinManager.captionClickThunk.IsEmpty());
     EXPECT_EQ(g_skinManager.captionClickEntry, Skin_GetThunkEntry(g_skinManager.captionClickThunk));
     EXPECT_NE(g_skinManager.captionClickEntry, 0);
-    EXPECT_EQ(g_skinManager.frameMargin, 0);
 
     HWND form = AddForm(40, 40, 100, 100);
     Skin_SetProp(form, SkinProp::Hw_hProc, reinterpret_cast<INT_PTR>(PreviousProc));

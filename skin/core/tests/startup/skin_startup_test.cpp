@@ -16,6 +16,13 @@ TEST(SkinStartup, Icon129IsTheApplicationIcon)
     DeleteObject(info.hbmMask);
 }
 
+// In a program that attaches no form (the core test program attaches many, in any order).
+TEST(SkinStartup, FrameMarginIsZeroUntilAFormIsAttached)
+{
+    StartSkinOnce();
+    EXPECT_EQ(g_skinManager.frameMargin, 0);
+}
+
 TEST(SkinStartup, ShutdownReleasesTheIconAndShutsGdiplusDownOnce)
 {
     StartSkinOnce();
