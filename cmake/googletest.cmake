@@ -7,7 +7,8 @@ add_subdirectory("${QUENDLE_GTEST_SOURCE}" "${CMAKE_BINARY_DIR}/googletest" EXCL
 
 # quendle_add_test(NAME source... LIBS lib... [POINTER]): one test program, run by CTest through Wine.
 # POINTER: the program moves the real pointer or switches activation (a shown pop-up menu brings its owner to the
-# front); such programs run one at a time under the lock "pointer".
+# front); such programs hold the lock "pointer" and run alone, since windows that other programs show on the same
+# display take the pointer's input and the activation.
 function(quendle_add_test name)
   cmake_parse_arguments(T "POINTER" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
@@ -17,6 +18,6 @@ function(quendle_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 900)
   if(T_POINTER)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK pointer)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK pointer RUN_SERIAL TRUE)
   endif()
 endfunction()
