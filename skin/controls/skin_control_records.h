@@ -55,22 +55,45 @@ struct SkinButtonRecord : SkinControlRecordHead
 
 struct SkinEditRecord : SkinControlRecordHead
 {
+    // 1 from WM_SETFOCUS to WM_KILLFOCUS.
+    int32_t focused = 0;
+    // 1 from WM_LBUTTONDOWN to WM_LBUTTONUP.
+    int32_t leftButtonDown = 0;
 };
 
 struct SkinListRecord : SkinControlRecordHead
 {
 };
 
+// Where a track bar's ticks lie, from its style at installation.
+enum class SkinTickStyle : int32_t
+{
+    TopOrLeft = 0,
+    BottomOrRight = 1,
+    Both = 2,
+    None = 3,
+};
+
+// The style fields are read once, at installation.
 struct SkinTrackBarRecord : SkinControlRecordHead
 {
+    int32_t vertical = 0;
+    SkinTickStyle tickStyle = SkinTickStyle::TopOrLeft;
+    // 1 while the bar is painted in its hot look.
+    int32_t hot = 0;
+    int32_t selectionRange = 0;
 };
 
 struct SkinProgressRecord : SkinControlRecordHead
 {
+    // PBS_VERTICAL at installation; a later style change is not followed.
+    int32_t vertical = 0;
 };
 
 struct SkinComboRecord : SkinControlRecordHead
 {
+    // 1 from WM_SETFOCUS to WM_KILLFOCUS.
+    int32_t focused = 0;
 };
 
 struct SkinUpDownRecord : SkinControlRecordHead

@@ -17,6 +17,35 @@ std::vector<HWND> SkinControl_ChildrenOfClass(HWND parent, const char *className
     return children;
 }
 
+SkinFormRecord *SkinControl_FormOf(HWND control)
+{
+    return Skin_FormRecord(Skin_GetPropIndex(control, SkinProp::Hw_FuID));
+}
+
+bool SkinControl_EnterHot(HWND control, HotChildKind kind)
+{
+    SkinFormRecord *form = SkinControl_FormOf(control);
+    if (form == nullptr)
+        return false;
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = control;
+    TrackMouseEvent(&track);
+    form->hotChildWindow = Skin_GetPropIndex(control, SkinProp::Hw_lbID);
+    if (form->hotChildPainted == form->hotChildWindow && form->hotChildKind == kind)
+        return false;
+    form->hotChildPainted = form->hotChildWindow;
+    form->hotChildKind = kind;
+    return true;
+}
+
+void SkinControl_LeaveHot(HWND control)
+{
+    if (SkinFormRecord *form = SkinControl_FormOf(control); form != nullptr)
+        form->hotChildPainted = 0;
+}
+
 LRESULT SkinControl_PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return CallWindowProcA(Skin_GetPropHandle<WNDPROC>(window, SkinProp::Hw_hProc), window, message, wParam,

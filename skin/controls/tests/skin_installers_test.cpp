@@ -10,6 +10,7 @@
 
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_container.h"
+#include "skin/controls/skin_combo.h"
 #include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_header.h"
 #include "skin/controls/skin_installer.h"
@@ -200,6 +201,51 @@ TEST_F(SkinInstallerTest, EachKindTakesItsListPlaceholderThenAppends)
     EXPECT_EQ(record.listControls.Count(), 6);
     EXPECT_EQ(record.headers.Count(), 3) << "the direct header, then the headers of both list views";
     EXPECT_EQ(record.comboBoxes.Count(), 2) << "the drop-down and the simple combo box";
+}
+
+TEST_F(SkinInstallerTest, ButtonTypesMapToTheirKinds)
+{
+    struct Case
+    {
+        DWORD type;
+        bool skinned;
+        SkinButtonKind kind;
+        int position;
+        bool ownerDrawnAfter;
+    } cases[] = {
+        {BS_PUSHBUTTON, true, SkinButtonKind::PushButton, 1, true},
+        {BS_DEFPUSHBUTTON, true, SkinButtonKind::PushButton, 2, true},
+        {BS_CHECKBOX, true, SkinButtonKind::CheckBox, 4, false},
+        {BS_AUTOCHECKBOX, true, SkinButtonKind::CheckBox, 5, false},
+        {BS_RADIOBUTTON, false, {}, 0, false},
+        {BS_3STATE, false, {}, 0, false},
+        {BS_AUTO3STATE, false, {}, 0, false},
+        {BS_GROUPBOX, false, {}, 0, false},
+        {BS_USERBUTTON, true, SkinButtonKind::PushButton, 3, true},
+        {BS_AUTORADIOBUTTON, true, SkinButtonKind::AutoRadioButton, 6, false},
+        {BS_PUSHBOX, true, SkinButtonKind::CheckBox, 7, false},
+        {BS_OWNERDRAW, false, {}, 0, true},
+    };
+    HWND form = AddForm(20, 20, 300, 400);
+    std::vector<HWND> buttons;
+    for (const Case &c : cases)
+        buttons.push_back(Child(form, "BUTTON", c.type, 30 * static_cast<int>(buttons.size())));
+    SkinControl_RunInstallers(1, form);
+    const SkinFormRecord &record = *Skin_FormRecord(1);
+    EXPECT_EQ(record.buttons.Count(), 7) << "push types first, then check boxes and radios";
+    for (size_t i = 0; i < buttons.size(); ++i)
+    {
+        const Case &c = cases[i];
+        EXPECT_EQ(Skin_GetProp(buttons[i], SkinProp::Hw_lbID), c.position) << "type " << c.type;
+        EXPECT_EQ((GetWindowLongA(buttons[i], GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW, c.ownerDrawnAfter)
+            << "type " << c.type;
+        if (!c.skinned)
+            continue;
+        EXPECT_EQ(Skin_GetProp(buttons[i], SkinProp::Hw_FuID), 1) << "type " << c.type;
+        ASSERT_NE(record.buttons.At(c.position), nullptr);
+        EXPECT_EQ(record.buttons.At(c.position)->window, buttons[i]) << "type " << c.type;
+        EXPECT_EQ(record.buttons.At(c.position)->kind, c.kind) << "type " << c.type;
+    }
 }
 
 TEST_F(SkinInstallerTest, InnerEditOfAComboBoxIsSkinnedInTransparentMode)
