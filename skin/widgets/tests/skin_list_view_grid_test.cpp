@@ -4,27 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "skin/core/skin_settings.h"
 #include "skin/widgets/tests/skin_list_view_test_hosts.h"
 
 namespace
 {
-constexpr COLORREF kTheme = RGB(200, 0, 0);
-
-class ListViewGridTest : public ListViewTest
+class ListViewGridTest : public ThemedListViewTest
 {
   protected:
-    void SetUp() override
-    {
-        ListViewTest::SetUp();
-        savedTheme_ = g_themeColour;
-        g_themeColour = kTheme;
-    }
-    void TearDown() override
-    {
-        g_themeColour = savedTheme_;
-        ListViewTest::TearDown();
-    }
     void AttachGrid(int hostWidth, int hostHeight, int count)
     {
         host = AddHost(Form(), 20, 20, hostWidth, hostHeight);
@@ -32,9 +18,6 @@ class ListViewGridTest : public ListViewTest
         for (int n = 1; n <= count; ++n)
             list.InsertItem(-1, Test_IconPng(32, RGB(0, 0, 200)), "cell " + std::to_string(n));
     }
-
-  private:
-    COLORREF savedTheme_ = 0;
 };
 
 TEST_F(ListViewGridTest, A300WideHostGivesThreeColumnsAndPlacingFromAnItemMatchesAWholeLayout)
@@ -91,7 +74,7 @@ TEST_F(ListViewGridTest, ASelectionAlphaAbove235KeepsTheRowOutlineOpaque)
     Render();
     list.SelectItem(2);
     // Row 2's top edge at y 36 carries the outline in the opaque theme colour, not at 270's low byte 14.
-    EXPECT_TRUE(Test_NearColour(BufferPixel(100, 36), kTheme, 8)) << std::hex << BufferPixel(100, 36);
-    EXPECT_FALSE(Test_NearColour(BufferPixel(100, 37), kTheme, 8)) << "the gradient under it is lighter";
+    EXPECT_TRUE(Test_NearColour(BufferPixel(100, 36), kTestTheme, 8)) << std::hex << BufferPixel(100, 36);
+    EXPECT_FALSE(Test_NearColour(BufferPixel(100, 37), kTestTheme, 8)) << "the gradient under it is lighter";
 }
 } // namespace

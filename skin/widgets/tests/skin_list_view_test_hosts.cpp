@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "skin/core/skin_settings.h"
+
 namespace
 {
 template <typename T>
@@ -76,12 +78,30 @@ std::vector<uint8_t> Test_IconIco(int size, COLORREF colour)
     return bytes;
 }
 
-void ListViewTest::AttachApplicationList(int hostWidth, int hostHeight, int count, int iconSize)
+void Test_AttachApplicationList(SkinListView &list, HWND host, int count, int iconSize, INT_PTR onItemClick)
 {
-    host = AddHost(Form(), 20, 20, hostWidth, hostHeight);
     list.AttachReport(host, 35, 0, 0, 0, 0, 1, RGB(245, 245, 245), 250);
     list.SetHighlightAlphas(150, 155);
     for (int n = 1; n <= count; ++n)
         list.InsertItem(-1, Test_IconIco(iconSize, RGB(0, 0, 200)), "item " + std::to_string(n));
-    list.SetItemClickHandler(Test_NotingRoutine());
+    list.SetItemClickHandler(onItemClick);
+}
+
+void ListViewTest::AttachApplicationList(int hostWidth, int hostHeight, int count, int iconSize)
+{
+    host = AddHost(Form(), 20, 20, hostWidth, hostHeight);
+    Test_AttachApplicationList(list, host, count, iconSize, Test_NotingRoutine());
+}
+
+void ThemedListViewTest::SetUp()
+{
+    ListViewTest::SetUp();
+    savedTheme_ = g_themeColour;
+    g_themeColour = kTestTheme;
+}
+
+void ThemedListViewTest::TearDown()
+{
+    g_themeColour = savedTheme_;
+    ListViewTest::TearDown();
 }

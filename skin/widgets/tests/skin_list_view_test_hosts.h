@@ -12,12 +12,15 @@
 // A one-image ICO file (32 bits per pixel, opaque) of size x size in one colour, painted with GDI.
 std::vector<uint8_t> Test_IconIco(int size, COLORREF colour);
 
+// The main program's configuration of a report list on `host`: row height 35, no header, single selection,
+// no hover, RGB(245, 245, 245) at 250, alphas 150 and 155, `count` blue ICO items of `iconSize` and the
+// item-click handler `onItemClick`.
+void Test_AttachApplicationList(SkinListView &list, HWND host, int count, int iconSize, INT_PTR onItemClick);
+
 class ListViewTest : public WidgetTest
 {
   protected:
-    // The main program's configuration on a new host of the form: row height 35, no header, single selection,
-    // no hover, RGB(245, 245, 245) at 250, alphas 150 and 155, `count` ICO items of `iconSize`, a noting
-    // item-click handler.
+    // The main program's configuration on a new host of the form with a noting item-click handler.
     void AttachApplicationList(int hostWidth, int hostHeight, int count, int iconSize);
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     {
@@ -32,4 +35,18 @@ class ListViewTest : public WidgetTest
     // Outlives its hosts: the fixture's windows go in TearDown, before the members.
     SkinListView list;
     HWND host = nullptr;
+};
+
+// The theme colour that ThemedListViewTest sets for its tests.
+constexpr COLORREF kTestTheme = RGB(200, 0, 0);
+
+// A list view test with g_themeColour kTestTheme, restored afterwards.
+class ThemedListViewTest : public ListViewTest
+{
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+  private:
+    COLORREF savedTheme_ = 0;
 };

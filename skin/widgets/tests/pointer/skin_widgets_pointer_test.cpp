@@ -2,10 +2,9 @@
 // and runs its fade timer in between; a scroll bar lights the part under the pointer and lets it go.
 #include <windows.h>
 
-#include <functional>
-
 #include "skin/widgets/skin_nav_bar.h"
 #include "skin/widgets/skin_scroll_bar.h"
+#include "skin/widgets/tests/pointer/pointer_input.h"
 #include "skin/widgets/tests/widget_test_hosts.h"
 
 namespace
@@ -13,24 +12,6 @@ namespace
 // The form lies at (40, 40) and its client area is the whole window; hosts are placed at (10, 10) on it.
 constexpr int kHostLeft = 50;
 constexpr int kHostTop = 50;
-
-// Dispatches this thread's messages until `done` holds; false when it still does not after some seconds.
-bool PumpUntil(const std::function<bool()> &done)
-{
-    for (int round = 0; round < 500; ++round)
-    {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        if (done())
-            return true;
-        Sleep(10);
-    }
-    return false;
-}
 
 class PointerTest : public WidgetTest
 {
