@@ -78,9 +78,15 @@ DWORD CALLBACK DragThread(void *parameter)
             break;
         Sleep(10);
     }
-    std::vector<INPUT> inputs = plan.moves;
-    inputs.push_back(Button(MOUSEEVENTF_LEFTUP));
-    SendInputs(inputs);
+    // One move at a time, and the release well after the last: a loop that meets the release among queued
+    // moves may end before it applies the last of them.
+    for (const INPUT &move : plan.moves)
+    {
+        SendInputs({move});
+        Sleep(20);
+    }
+    Sleep(200);
+    SendInputs({Button(MOUSEEVENTF_LEFTUP)});
     return 0;
 }
 
