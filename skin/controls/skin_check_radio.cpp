@@ -10,6 +10,8 @@
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_pen.h"
 #include "gfx/gfx_string_format.h"
+#include "skin/controls/skin_button.h"
+#include "skin/controls/skin_button_paint.h"
 #include "skin/controls/skin_control_font.h"
 #include "skin/controls/skin_control_paint.h"
 #include "skin/controls/skin_control_pictures.h"
@@ -33,18 +35,6 @@ bool IsChecked(HWND window)
     return SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-// Strokes the path with pens 1, 2, ... `steps` pixels wide: a soft edge densest on the path.
-void DrawGlowOutline(GfxGraphics &graphics, const GfxPath &path, int steps, COLORREF colour, int alpha)
-{
-    GfxPen pen;
-    pen.Create(SkinDraw_RgbToArgb(colour, alpha), 1.0f);
-    for (int width = 1; width <= steps; ++width)
-    {
-        pen.SetWidth(static_cast<float>(width));
-        graphics.DrawPath(pen, path);
-    }
-}
-
 // The theme wash from the top-left of the mark, the same for both kinds.
 void FillHotWash(GfxGraphics &graphics, const GfxPath &path, float h)
 {
@@ -53,7 +43,7 @@ void FillHotWash(GfxGraphics &graphics, const GfxPath &path, float h)
     wash.Create(GfxPointF{3.0f, top + 1.0f}, GfxPointF{11.0f, top + 12.0f}, SkinDraw_RgbToArgb(g_themeColour, 100),
                 SkinDraw_RgbToArgb(kBlack, 0));
     graphics.FillPath(wash, path);
-    DrawGlowOutline(graphics, path, 2, kGlow, 30);
+    SkinButton_DrawGlowOutline(graphics, path, 2, kGlow, 30);
 }
 
 void DrawPicture(GfxGraphics &graphics, const unsigned char *bytes, size_t size, float x, float y)
@@ -79,12 +69,6 @@ void DrawCaption(GfxGraphics &graphics, HWND window, const std::string &caption,
     GfxSolidBrush brush;
     brush.Create(SkinDraw_RgbToArgb(static_cast<COLORREF>(Skin_GetProp(window, SkinProp::Kj_Ztys)), 255));
     graphics.DrawString(caption, gfxFont, brush, layout, format);
-}
-
-const SkinButtonRecord *RecordOf(HWND window)
-{
-    const SkinButtonRecord *record = SkinControl_FindRecord(window, &SkinFormRecord::buttons);
-    return record != nullptr && record->window == window ? record : nullptr;
 }
 
 void DrawRadioMark(GfxGraphics &graphics, HWND window, UINT state, float h)
@@ -142,7 +126,7 @@ void DrawCheckBoxMark(GfxGraphics &graphics, HWND window, UINT state, float h)
 // client's. The check state is read from the button, never kept.
 void PaintButton(HWND window, UINT state, void (*drawMark)(GfxGraphics &, HWND, UINT, float), const GfxRectF &layout)
 {
-    const SkinButtonRecord *record = RecordOf(window);
+    const SkinButtonRecord *record = SkinButton_FindRecord(window);
     if (record == nullptr)
         return;
     SkinControlCanvas canvas(window, SkinControl_ClientArea(window));
@@ -180,7 +164,7 @@ bool SkinButton_RepaintCheckOrRadioAfter(HWND window, UINT message)
     default:
         return false;
     }
-    const SkinButtonRecord *record = RecordOf(window);
+    const SkinButtonRecord *record = SkinButton_FindRecord(window);
     if (record == nullptr)
         return false;
     if (record->kind == SkinButtonKind::CheckBox)

@@ -45,12 +45,18 @@ struct SkinButtonRecord : SkinControlRecordHead
     std::vector<uint8_t> hotImage;
     std::vector<uint8_t> pressedImage;
     std::vector<uint8_t> disabledImage;
-    // The painter draws the caption of an image button only when this is not 0.
+    // An image button's layout: nonzero puts the picture left of the caption, 0 puts it above.
     int32_t captionShown = 0;
     // The button's window text.
     std::string caption;
+    // 1 from WM_SETFOCUS to WM_KILLFOCUS.
+    int32_t focused = 0;
     // Its window is made only when the button is registered with a tooltip text.
     ToolTip toolTip;
+    // The caption font, read by the installers; empty and 0 for a button no installer saw.
+    std::string fontName;
+    int32_t fontSize = 0;
+    int32_t fontStyle = 0;
 };
 
 struct SkinEditRecord : SkinControlRecordHead

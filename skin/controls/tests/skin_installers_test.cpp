@@ -414,7 +414,7 @@ TEST_F(SkinContainerTest, PlainButtonIsPaintedForPushKindsOnly)
         EXPECT_EQ(dc.Pixel(40, 12) != magenta, c.painted) << "the face is painted exactly when reported";
         if (c.painted)
         {
-            EXPECT_EQ(dc.Pixel(40, 2), GetSysColor(COLOR_BTNFACE));
+            EXPECT_LT(GetGValue(dc.Pixel(40, 0)), GetGValue(dc.Pixel(40, 12))) << "the skin's dark outline";
         }
     }
     Skin_FormRecord(1)->buttons.At(1)->kind = SkinButtonKind::ImageButton;

@@ -1,0 +1,17 @@
+#pragma once
+// Painters of the owner-drawn button kinds. Each composes the whole button in a back buffer that already
+// shows what lies under it and copies it to `dc` at (0, 0) in one blit; the DC stays the caller's.
+// `state` holds ODS_SELECTED, ODS_DISABLED, ODS_FOCUS and ODS_HOTLIGHT; `rectangle` is the client
+// rectangle. Nothing for a button no skinned form owns. GUI thread only.
+#include <windows.h>
+
+#include "gfx/gfx_graphics.h"
+#include "gfx/gfx_path.h"
+
+void SkinButton_PaintPushButton(HWND window, HDC dc, UINT state, const RECT &rectangle);
+void SkinButton_PaintImageButton(HWND window, HDC dc, UINT state, const RECT &rectangle);
+void SkinButton_PaintFourStateButton(HWND window, HDC dc, UINT state, const RECT &rectangle);
+
+// Strokes the path `steps` times with one pen of the colour and alpha, 1, 2, ... `steps` pixels wide: a
+// soft edge densest on the path itself.
+void SkinButton_DrawGlowOutline(GfxGraphics &graphics, const GfxPath &path, int steps, COLORREF colour, int alpha);
