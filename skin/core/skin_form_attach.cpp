@@ -27,19 +27,6 @@ void AddCaptionButton(SkinFormRecord &form, CaptionButtonKind kind, const char *
     button.toolTipText = toolTipText;
 }
 
-void AddCaptionButtons(SkinFormRecord &form)
-{
-    form.captionButtons.Clear();
-    if (form.hasHelpButton)
-        AddCaptionButton(form, CaptionButtonKind::Help, "帮助");
-    if (form.hasMenuButton)
-        AddCaptionButton(form, CaptionButtonKind::MainMenu, "主菜单");
-    if (form.hasMinimizeBox)
-        AddCaptionButton(form, CaptionButtonKind::Minimize, "最小化");
-    if (form.hasMaximizeBox)
-        AddCaptionButton(form, CaptionButtonKind::MaximizeRestore, "最大化");
-    AddCaptionButton(form, CaptionButtonKind::Close, "关闭");
-}
 
 void PlaceCaptionStrip(SkinFormRecord &form, const RECT &client)
 {
@@ -83,6 +70,20 @@ void FillRecord(SkinFormRecord &form, HWND window, LONG_PTR style, const SkinAtt
 }
 } // namespace
 
+void Skin_AddCaptionButtons(SkinFormRecord &form)
+{
+    form.captionButtons.Clear();
+    if (form.hasHelpButton)
+        AddCaptionButton(form, CaptionButtonKind::Help, "帮助");
+    if (form.hasMenuButton)
+        AddCaptionButton(form, CaptionButtonKind::MainMenu, "主菜单");
+    if (form.hasMinimizeBox)
+        AddCaptionButton(form, CaptionButtonKind::Minimize, "最小化");
+    if (form.hasMaximizeBox)
+        AddCaptionButton(form, CaptionButtonKind::MaximizeRestore, "最大化");
+    AddCaptionButton(form, CaptionButtonKind::Close, "关闭");
+}
+
 std::vector<uint8_t> Skin_PlacedImage(const std::vector<uint8_t> &image, SkinImageMode mode, COLORREF fadeColour,
                                       const std::string &file)
 {
@@ -103,7 +104,7 @@ void SkinManager_AttachForm(HWND window, const SkinAttachOptions &options)
     const int formIndex = g_skinFormTable.Append();
     SkinFormRecord &form = *g_skinFormTable.At(formIndex);
     FillRecord(form, window, style, options);
-    AddCaptionButtons(form);
+    Skin_AddCaptionButtons(form);
     PlaceCaptionStrip(form, client);
     SetWindowLongPtrA(window, GWL_STYLE, style | WS_SYSMENU);
 

@@ -35,6 +35,9 @@ struct SkinAttachOptions
 // subclassed (Hw_hProc keeps its procedure) and marked for a full redraw. Reports nothing.
 void SkinManager_AttachForm(HWND window, const SkinAttachOptions &options = {});
 
+// The form's caption buttons from its flags, in strip order: help, main menu, minimize, maximize, close.
+void Skin_AddCaptionButtons(SkinFormRecord &form);
+
 // The picture a form or the skin keeps for a placement: for TopLeft an edge-faded PNG whose right and
 // bottom edges fade into `fadeColour`, for TopRight the left and bottom edges, otherwise a copy.
 std::vector<uint8_t> Skin_PlacedImage(const std::vector<uint8_t> &image, SkinImageMode mode, COLORREF fadeColour,

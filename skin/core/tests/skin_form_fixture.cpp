@@ -1,6 +1,7 @@
 #include "skin/core/tests/skin_form_fixture.h"
 
 #include "skin/core/skin_caption_buttons.h"
+#include "skin/core/skin_form_attach.h"
 #include "skin/core/skin_caption_glyphs.h"
 #include "skin/core/skin_form_table.h"
 #include "skin/core/skin_image_analysis.h"
@@ -10,18 +11,6 @@
 
 namespace
 {
-void AddButton(SkinFormRecord &form, CaptionButtonKind kind, const char *toolTipText)
-{
-    CaptionButtonRecord &button = *form.captionButtons.At(form.captionButtons.Append());
-    button.width = kind == CaptionButtonKind::Close ? 38 : 26;
-    button.height = 18;
-    button.kind = kind;
-    button.glyph = Skin_CaptionGlyph(kind);
-    if (kind == CaptionButtonKind::MaximizeRestore)
-        button.alternateGlyph = Skin_RestoreGlyph();
-    button.toolTipText = toolTipText;
-}
-
 void ReleasePaintState(SkinFormRecord &form)
 {
     auto releaseBand = [](HDC &dc, HBITMAP &oldBitmap, HBITMAP &ownBitmap) {
@@ -77,16 +66,7 @@ void Test_BuildFormRecord(int formIndex, const TestFormOptions &options)
     form.titleFontSize = 12;
     form.titleBold = true;
 
-    form.captionButtons.Clear();
-    if (form.hasHelpButton)
-        AddButton(form, CaptionButtonKind::Help, "帮助");
-    if (form.hasMenuButton)
-        AddButton(form, CaptionButtonKind::MainMenu, "主菜单");
-    if (form.hasMinimizeBox)
-        AddButton(form, CaptionButtonKind::Minimize, "最小化");
-    if (form.hasMaximizeBox)
-        AddButton(form, CaptionButtonKind::MaximizeRestore, "最大化");
-    AddButton(form, CaptionButtonKind::Close, "关闭");
+    Skin_AddCaptionButtons(form);
     int widths = 0;
     for (const auto &button : form.captionButtons)
         widths += button->width;
