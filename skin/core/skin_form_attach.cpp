@@ -92,21 +92,15 @@ std::vector<uint8_t> Skin_PlacedImage(const std::vector<uint8_t> &image, SkinIma
     return image;
 }
 
-void SkinManager_AttachForm(HWND window, const SkinAttachOptions &options)
+void Skin_BuildFormRecord(int formIndex, HWND window, LONG_PTR style, const SkinAttachOptions &options)
 {
-    if (Skin_FindFormIndex(window) >= 1)
-        return;
-    const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+    SkinFormRecord &form = *g_skinFormTable.At(formIndex);
     RECT client{};
     GetClientRect(window, &client);
     g_skinManager.frameMargin = 3;
-
-    const int formIndex = g_skinFormTable.Append();
-    SkinFormRecord &form = *g_skinFormTable.At(formIndex);
     FillRecord(form, window, style, options);
     Skin_AddCaptionButtons(form);
     PlaceCaptionStrip(form, client);
-    SetWindowLongPtrA(window, GWL_STYLE, style | WS_SYSMENU);
 
     form.toolTip.Create(window);
     // Tool i over button i; the buttons are still unplaced, and the layout gives the tools their places.
@@ -122,9 +116,20 @@ void SkinManager_AttachForm(HWND window, const SkinAttachOptions &options)
         form.statusFontSize = 12;
     }
     SkinManager_LayoutStatusBar(formIndex);
-    SkinControl_RunInstallers(formIndex, window);
     form.fullRedraw = true;
+}
 
+void SkinManager_AttachForm(HWND window, const SkinAttachOptions &options)
+{
+    if (Skin_FindFormIndex(window) >= 1)
+        return;
+    const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+    const int formIndex = g_skinFormTable.Append();
+    Skin_BuildFormRecord(formIndex, window, style, options);
+    SetWindowLongPtrA(window, GWL_STYLE, style | WS_SYSMENU);
+    SkinControl_RunInstallers(formIndex, window);
+
+    SkinFormRecord &form = *g_skinFormTable.At(formIndex);
     form.previousProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, static_cast<LONG_PTR>(Skin_GetThunkEntry(g_skinManager.formProcThunk))));
     Skin_SetProp(window, SkinProp::Hw_hProc, reinterpret_cast<INT_PTR>(form.previousProc));

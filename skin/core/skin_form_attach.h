@@ -35,6 +35,11 @@ struct SkinAttachOptions
 // subclassed (Hw_hProc keeps its procedure) and marked for a full redraw. Reports nothing.
 void SkinManager_AttachForm(HWND window, const SkinAttachOptions &options = {});
 
+// What attachment stores in the record at formIndex (`style` gives the minimize and maximize boxes): frame
+// margin 3, the caption buttons with their glyphs and tooltips, the strip and its layout, the form's picture,
+// the title font, the status bar, fullRedraw set. Subclasses nothing and skins no child.
+void Skin_BuildFormRecord(int formIndex, HWND window, LONG_PTR style, const SkinAttachOptions &options);
+
 // The form's caption buttons from its flags, in strip order: help, main menu, minimize, maximize, close.
 void Skin_AddCaptionButtons(SkinFormRecord &form);
 
