@@ -10,6 +10,7 @@
 namespace
 {
 const std::string kNoName;
+TextColourHook g_textColourHook = nullptr;
 
 RECT RectInParent(HWND hwnd)
 {
@@ -69,6 +70,11 @@ void PictureChanged(ControlRecord &record)
         InvalidateRect(record.hwnd, nullptr, TRUE);
 }
 }  // namespace
+
+void Forms_SetTextColourHook(TextColourHook hook)
+{
+    g_textColourHook = hook;
+}
 
 #define LIVE_OR(value)                                          \
     if (record_ == nullptr || record_->hwnd == nullptr)         \
@@ -231,6 +237,8 @@ void Control::SetTextColour(COLORREF colour)
 {
     LIVE_OR();
     record_->textColour = colour;
+    if (g_textColourHook != nullptr)
+        g_textColourHook(hwnd, colour != kDefaultColour ? colour : GetSysColor(COLOR_WINDOWTEXT));
     InvalidateRect(hwnd, nullptr, TRUE);
     RepaintBeneath(*record_);
 }

@@ -127,3 +127,10 @@ public:
 private:
     ControlRecord *record_ = nullptr;
 };
+
+// Follows every SetTextColour of an open control, right after the control took the colour: receives
+// the control's window and the colour its text now shows (a return to the default passes the system's
+// window text colour). A skin installs it to paint skinned controls in that colour.
+using TextColourHook = void (*)(HWND control, COLORREF colour);
+// Installs the hook for every form; nullptr (the default) removes it. GUI thread only.
+void Forms_SetTextColourHook(TextColourHook hook);

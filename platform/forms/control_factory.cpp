@@ -180,7 +180,8 @@ bool Forms_CreateControl(FormState &form, ControlRecord &record)
     if (parent == nullptr)
         return false;
     WindowSpec spec = SpecOf(def);
-    DWORD style = WS_CHILD | spec.style | (record.groupMark ? WS_GROUP : 0);
+    // Overlapping siblings never paint over each other.
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | spec.style | (record.groupMark ? WS_GROUP : 0);
     bool page = def.kind == ControlKind::TabPage;
     if (!(def.flags & CtlFlag::Hidden) && !page)
         style |= WS_VISIBLE;

@@ -36,11 +36,37 @@ void Forms_ShowPage(ControlRecord &tab, int index)
 
 namespace
 {
+// Pages and picture boxes without a colour of their own take the brush their parent answers to
+// WM_CTLCOLORSTATIC for them (the form's answer is their effective brush); a parent that answers
+// with no brush, and every other window, gets the effective brush. The brush stays its owner's.
+HBRUSH EraseBrush(const ControlRecord &record, HDC dc)
+{
+    const ControlKind kind = record.def.kind;
+    const bool seeThrough = kind == ControlKind::TabPage ||
+                            (kind == ControlKind::PictureBox && record.backColour == kDefaultColour);
+    if (seeThrough)
+    {
+        auto answer = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(record.hwnd), WM_CTLCOLORSTATIC,
+                                                            reinterpret_cast<WPARAM>(dc),
+                                                            reinterpret_cast<LPARAM>(record.hwnd)));
+        if (answer != nullptr)
+            return answer;
+    }
+    return Forms_EffectiveBackBrush(record);
+}
+
+void EraseClient(const ControlRecord &record, HDC dc)
+{
+    RECT client;
+    GetClientRect(record.hwnd, &client);
+    FillRect(dc, &client, EraseBrush(record, dc));
+}
+
 void PaintPicture(ControlRecord &record, HDC dc)
 {
     RECT client;
     GetClientRect(record.hwnd, &client);
-    FillRect(dc, &client, Forms_EffectiveBackBrush(record));
+    FillRect(dc, &client, EraseBrush(record, dc));
     if (record.picture.IsEmpty())
         return;
     if (record.def.flags & CtlFlag::StretchPicture)
@@ -142,9 +168,7 @@ LRESULT CALLBACK Forms_ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
             return 1;
         if (record->def.kind == ControlKind::TabPage || record->def.kind == ControlKind::Host)
         {
-            RECT client;
-            GetClientRect(hwnd, &client);
-            FillRect(reinterpret_cast<HDC>(wParam), &client, Forms_EffectiveBackBrush(*record));
+            EraseClient(*record, reinterpret_cast<HDC>(wParam));
             return 1;
         }
         break;

@@ -1,5 +1,6 @@
 // What a skin on a form relies on: containers pass their children's WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR* and
-// WM_DRAWITEM on to the form window, where a subclass on the form answers them; the skinned border.
+// WM_DRAWITEM on to the form window, where a subclass on the form answers them; pages and colourless picture
+// boxes erase with that answer; siblings clip each other; text colours reach a hook; the skinned border.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/forms/form.h"
+#include "platform/forms/gdi_handle.h"
 #include "platform/forms/tests/test_support.h"
 
 namespace
@@ -100,5 +102,124 @@ TEST(FormSkinHooksTest, SkinnedBorderIsAPopupWithBothBoxesAndNoFrame)
               WS_POPUP | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
     EXPECT_EQ(form.ClientWidth(), 300) << "the client area is the whole window";
     EXPECT_EQ(form.ClientHeight(), 200);
+}
+
+// The background answer of a subclass on the form: a brush of its own, or none at all.
+HBRUSH g_backAnswer = nullptr;
+WNDPROC g_answeringPrevious = nullptr;
+
+LRESULT CALLBACK AnsweringProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CTLCOLORSTATIC)
+        return reinterpret_cast<LRESULT>(g_backAnswer);
+    return CallWindowProcA(g_answeringPrevious, window, message, wParam, lParam);
+}
+
+COLORREF WindowPixel(HWND window, int x, int y)
+{
+    HDC dc = GetDC(window);
+    COLORREF pixel = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return pixel;
+}
+
+TEST(FormSkinHooksTest, PagesAndColourlessPictureBoxesEraseWithTheParentsAnswer)
+{
+    StartFormsOnce();
+    const COLORREF own = RGB(200, 30, 30);
+    const COLORREF frameColour = RGB(30, 30, 200);
+    const COLORREF answered = RGB(40, 180, 90);
+    Form form(FormDef{"透底", 400, 220, FormBorder::None, FormStart::Manual, 20, 20},
+              {{ControlKind::TabControl, "夹", "", 0, 0, 300, 200, "", CtlFlag::NoTabHeaders},
+               {ControlKind::TabPage, "页", "夹", 0, 0, 0, 0, "页"},
+               {ControlKind::PictureBox, "无色图片框", "页", 10, 10, 40, 40},
+               {ControlKind::PictureBox, "有色图片框", "页", 60, 10, 40, 40, "", 0, {}, kDefaultColour, own},
+               {ControlKind::Frame, "色框", "", 310, 0, 80, 80, "", 0, {}, kDefaultColour, frameColour},
+               {ControlKind::PictureBox, "框内图片框", "色框", 10, 10, 40, 40}});
+    ASSERT_TRUE(form.Show());
+    GdiObject<HBRUSH> brush(CreateSolidBrush(answered));
+
+    struct Case
+    {
+        const char *control;
+        int x, y;
+        COLORREF today;      // the form's own answer, and a parent that answers with no brush
+        COLORREF withBrush;  // a parent that answers with `answered`
+    };
+    const Case cases[] = {
+        {"页", 150, 150, Forms_WindowColour(), answered},
+        {"无色图片框", 20, 20, Forms_WindowColour(), answered},
+        {"有色图片框", 20, 20, own, own},
+        {"框内图片框", 20, 20, frameColour, answered},
+    };
+    auto check = [&](const char *situation, bool brushAnswered) {
+        RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        for (const Case &c : cases)
+        {
+            const COLORREF expected = brushAnswered ? c.withBrush : c.today;
+            const COLORREF seen = WindowPixel(form[c.control].Handle(), c.x, c.y);
+            EXPECT_TRUE(NearColour(seen, expected, 4))
+                << situation << ": " << c.control << " shows 0x" << std::hex << seen << ", not 0x" << expected;
+        }
+    };
+    check("the form's own answer", false);
+
+    g_answeringPrevious = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(form.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnsweringProc)));
+    g_backAnswer = brush.Get();
+    check("a brush answered", true);
+    g_backAnswer = nullptr;
+    check("no brush answered", false);
+    SetWindowLongPtrA(form.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_answeringPrevious));
+}
+
+TEST(FormSkinHooksTest, EveryControlClipsItsSiblings)
+{
+    StartFormsOnce();
+    const std::vector<ControlDef> table = AllKindsTable();
+    Form form(FormDef{"兄弟", 560, 400}, table);
+    ASSERT_TRUE(form.Create());
+    for (const ControlDef &def : table)
+        EXPECT_TRUE(GetWindowLongPtrA(form[def.name].Handle(), GWL_STYLE) & WS_CLIPSIBLINGS) << def.name;
+}
+
+struct ColourCall
+{
+    HWND control;
+    COLORREF colour;
+    COLORREF recordedBefore;  // the control's TextColour() as the hook ran
+};
+std::vector<ColourCall> g_colourCalls;
+Control g_hookedControl;
+
+void RecordTextColour(HWND control, COLORREF colour)
+{
+    g_colourCalls.push_back({control, colour, g_hookedControl.TextColour()});
+}
+
+TEST(FormSkinHooksTest, TextColourReachesTheHookAfterTheControlTookIt)
+{
+    StartFormsOnce();
+    Form form(FormDef{"文字色", 300, 200}, {{ControlKind::Label, "标签", "", 10, 10, 80, 20, "字"}});
+    g_hookedControl = form["标签"];
+    g_colourCalls.clear();
+    Forms_SetTextColourHook(RecordTextColour);
+    form["标签"].SetTextColour(RGB(1, 2, 3));   // not open: no window to follow
+    ASSERT_TRUE(form.Create());
+    form["标签"].SetTextColour(RGB(10, 20, 30));
+    form["标签"].SetTextColour(kDefaultColour);
+    form["没有这个"].SetTextColour(RGB(1, 1, 1));
+    Forms_SetTextColourHook(nullptr);
+    form["标签"].SetTextColour(RGB(40, 50, 60));
+
+    HWND label = form["标签"].Handle();
+    ASSERT_EQ(g_colourCalls.size(), 2u);
+    EXPECT_EQ(g_colourCalls[0].control, label);
+    EXPECT_EQ(g_colourCalls[0].colour, RGB(10, 20, 30));
+    EXPECT_EQ(g_colourCalls[0].recordedBefore, RGB(10, 20, 30));
+    EXPECT_EQ(g_colourCalls[1].control, label);
+    EXPECT_EQ(g_colourCalls[1].colour, GetSysColor(COLOR_WINDOWTEXT)) << "the default as it shows";
+    EXPECT_EQ(g_colourCalls[1].recordedBefore, kDefaultColour);
+    g_hookedControl = Control();
 }
 } // namespace
