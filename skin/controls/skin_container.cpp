@@ -1,11 +1,11 @@
+// Registration of containers, the tests it makes, and the layout and invalidation of what lies inside.
 #include "skin/controls/skin_container.h"
 
-#include "skin/controls/skin_button.h"
 #include "skin/controls/skin_control_font.h"
 #include "skin/controls/skin_installer.h"
 #include "skin/core/skin_window_utils.h"
 
-void SkinContainer_Register(HWND container, int drawsBackground, COLORREF fillColour, int fillAlpha, int framed)
+void SkinContainer_Register(HWND container, int paintsSelf, COLORREF fillColour, int fillAlpha, int frameStyle)
 {
     const int formIndex = Skin_FindOwnerFormIndex(container);
     SkinFormRecord *form = Skin_FormRecord(formIndex);
@@ -16,15 +16,15 @@ void SkinContainer_Register(HWND container, int drawsBackground, COLORREF fillCo
     record.window = container;
     record.fillColour = fillColour;
     record.fillAlpha = static_cast<uint8_t>(fillAlpha);
-    record.framed = framed;
-    record.drawsBackground = drawsBackground;
+    record.frameStyle = frameStyle;
+    record.paintsSelf = paintsSelf;
     if (SkinContainer_IsGroupBox(container))
     {
         record.isGroupBox = 1;
         ControlFontInfo font = SkinControl_ReadFont(container);
-        record.captionFontName = font.fontName;
-        record.captionFontSize = font.fontSize;
-        record.captionFontStyle = font.fontStyle;
+        record.fontName = font.fontName;
+        record.fontSize = font.fontSize;
+        record.fontStyle = font.fontStyle;
     }
     SkinControl_RunInstallers(formIndex, container);
     record.dirty = 1;
@@ -49,11 +49,23 @@ HWND SkinContainer_FindPanelAncestor(HWND window)
     return nullptr;
 }
 
-LRESULT CALLBACK SkinContainer_WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void SkinContainer_InvalidateTransparentChildren(HWND window)
 {
-    if (message == WM_DRAWITEM &&
-        SkinButton_OnDrawItem(Skin_GetPropIndex(window, SkinProp::Hw_FuID),
-                              *reinterpret_cast<const DRAWITEMSTRUCT *>(lParam)))
-        return TRUE;
-    return SkinControl_PassOn(window, message, wParam, lParam);
+    for (HWND child = FindWindowExA(window, nullptr, nullptr, nullptr); child != nullptr;
+         child = FindWindowExA(window, child, nullptr, nullptr))
+        if (Skin_IsTransparentExStyle(child))
+            InvalidateRect(child, nullptr, FALSE);
+}
+
+void SkinContainer_LayoutDockedChildren(int formIndex, int containerIndex)
+{
+    const SkinFormRecord *form = Skin_FormRecord(formIndex);
+    const SkinChildRecord *record = form == nullptr ? nullptr : form->containers.At(containerIndex);
+    if (record == nullptr || record->window == nullptr)
+        return;
+    RECT client{};
+    GetClientRect(record->window, &client);
+    for (const auto &entry : record->dockedChildren)
+        if (entry->window != nullptr)
+            MoveWindow(entry->window, 2, entry->top, client.right - 4, client.bottom - entry->top, TRUE);
 }

@@ -2,6 +2,7 @@
 // Records of the per-kind lists of a skinned form. Each starts with the common head; a list's
 // placeholder record has window 0. The kinds' own fields follow as each control skin is completed.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdint>
 #include <string>
@@ -69,6 +70,12 @@ struct SkinEditRecord : SkinControlRecordHead
 
 struct SkinListRecord : SkinControlRecordHead
 {
+    // 1 from WM_SETFOCUS to WM_KILLFOCUS.
+    int32_t focused = 0;
+    // 1 from the hover repaint to WM_MOUSELEAVE.
+    int32_t hot = 0;
+    // 1 from an arrow key's WM_KEYDOWN to the next WM_KEYUP.
+    int32_t arrowKeyDown = 0;
 };
 
 // Where a track bar's ticks lie, from its style at installation.
@@ -102,14 +109,51 @@ struct SkinComboRecord : SkinControlRecordHead
     int32_t focused = 0;
 };
 
-struct SkinUpDownRecord : SkinControlRecordHead
+// Which half of an up-down control: the upper or left one, the lower or right one.
+enum class UpDownHalf : int32_t
 {
+    None = -1,
+    First = 0,
+    Second = 1,
 };
 
+struct SkinUpDownRecord : SkinControlRecordHead
+{
+    // 1 while the control is painted in its hot look.
+    int32_t hot = 0;
+    // The half under the mouse at the last hover repaint.
+    UpDownHalf hotHalf = UpDownHalf::First;
+    // 1 from WM_LBUTTONDOWN to WM_LBUTTONUP.
+    int32_t pressed = 0;
+    // UDS_HORZ at installation.
+    int32_t horizontal = 0;
+    // lParam of the last WM_LBUTTONDOWN or WM_LBUTTONUP: client x and y in the signed 16-bit halves.
+    int32_t lastButtonPoint = 0;
+};
+
+// Items are numbered from 1, 0 meaning none. The style, font and image list are read at installation.
 struct SkinHeaderRecord : SkinControlRecordHead
 {
+    // 1 while the mouse is over an item.
+    int32_t mouseInside = 0;
+    // The item under the mouse, and the hot item the header was last painted with.
+    int32_t hotItem = 0;
+    int32_t paintedHotItem = 0;
+    // HDS_BUTTONS: the items show hover and pressed looks.
+    int32_t hasButtons = 0;
+    // The item under the mouse at WM_LBUTTONDOWN, 0 after WM_LBUTTONUP.
+    int32_t pressedItem = 0;
+    // 1 from WM_LBUTTONDOWN to WM_LBUTTONUP.
+    int32_t buttonDown = 0;
+    std::string fontName;
+    int32_t fontStyle = 0;
+    int32_t fontSize = 0;
+    // The header's own image list (its owner keeps it); nullptr for none.
+    HIMAGELIST imageList = nullptr;
 };
 
 struct SkinKeyedContainerRecord : SkinControlRecordHead
 {
+    // Pixels of this colour (0x00BBGGRR) in the control's own drawing show the skin's background.
+    COLORREF keyColour = 0;
 };

@@ -2,10 +2,21 @@
 
 #include <commctrl.h>
 
+#include <optional>
+#include <string>
+
+#include "skin/controls/skin_control_paint.h"
+#include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_installer.h"
+#include "skin/core/skin_back_buffer.h"
+#include "skin/core/skin_background.h"
+#include "skin/core/skin_window_utils.h"
 
 namespace
 {
+// Sent by nothing in the program; a held arrow key then redraws the items without erasing.
+constexpr UINT kArrowRepaintMessage = WM_APP + 2;
+
 bool HasStyleBit(HWND window, LONG bit)
 {
     return (GetWindowLongA(window, GWL_STYLE) & bit) != 0;
@@ -36,18 +47,185 @@ void Install(int formIndex, const std::vector<HWND> &children)
 {
     SkinControl_InstallEach(formIndex, children, &SkinFormRecord::listControls, SkinList_WindowProc);
 }
+
+void PaintOwnFrame(HWND window, std::optional<bool> hot = std::nullopt)
+{
+    SkinList_PaintFrame(Skin_GetPropIndex(window, SkinProp::Hw_FuID), Skin_GetPropIndex(window, SkinProp::Hw_lbID),
+                        hot);
+}
+
+bool IsArrowKey(WPARAM key)
+{
+    return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+}
+
+// The ring is the skin's; the system paints only the scroll bars, or nothing.
+LRESULT OnNcPaint(HWND window, LPARAM lParam)
+{
+    PaintOwnFrame(window);
+    if (!SkinEdit_HasScrollBarStyle(window))
+        return DefWindowProcA(window, WM_NCPAINT, static_cast<WPARAM>(-1), lParam);
+    HRGN bars = SkinEdit_CreateScrollBarRegion(window);
+    const LRESULT result = DefWindowProcA(window, WM_NCPAINT, reinterpret_cast<WPARAM>(bars), lParam);
+    DeleteObject(bars);
+    return result;
+}
+
+// Transparent mode. Tree views, list views and plain list boxes draw their items over the veil at
+// WM_PAINT and erase nothing. IP-address and date-time controls get the veiled background here and report
+// it erased. Owner-drawn list boxes and a combo box's list erase as they always did.
+std::optional<LRESULT> OnEraseBackground(HWND window, HDC dc)
+{
+    const std::string className = Skin_GetClassName(window);
+    if (className == WC_TREEVIEWA || className == WC_LISTVIEWA ||
+        (className == "ListBox" && !Skin_IsOwnerDrawListBox(window)))
+    {
+        SetBkMode(dc, TRANSPARENT);
+        return 1;
+    }
+    if (className == "ListBox" || className == "ComboLBox")
+        return std::nullopt;
+    SetBkMode(dc, TRANSPARENT);
+    SkinEdit_PaintBackground(window, dc, true);
+    SetTextColor(dc, static_cast<COLORREF>(Skin_GetProp(window, SkinProp::Kj_Ztys)));
+    return 1;
+}
+
+// The tree draws itself into a buffer with its background in the key colour; the buffer goes over the
+// veil, and the veil to the screen around the tree's children.
+std::optional<LRESULT> PaintTreeOverVeil(HWND tree, LPARAM lParam)
+{
+    const RECT client = SkinControl_ClientArea(tree);
+    HDC items = Skin_CreateBackgroundDC(tree, client);
+    HDC veil = SkinList_CreateClientBackground(tree);
+    if (items == nullptr || veil == nullptr)
+    {
+        Skin_ReleaseBackBufferDC(items);
+        Skin_ReleaseBackBufferDC(veil);
+        return std::nullopt;
+    }
+    SkinControl_PassOn(tree, WM_PAINT, reinterpret_cast<WPARAM>(items), lParam);
+    TransparentBlt(veil, 0, 0, client.right, client.bottom, items, 0, 0, client.right, client.bottom, kSkinKeyColour);
+    HDC screen = Skin_GetDcExcludingChildren(tree);
+    BitBlt(screen, 0, 0, client.right, client.bottom, veil, 0, 0, SRCCOPY);
+    ReleaseDC(tree, screen);
+    Skin_ReleaseBackBufferDC(items);
+    Skin_ReleaseBackBufferDC(veil);
+    return DefWindowProcA(tree, WM_PAINT, 0, lParam);
+}
+
+// The control draws its items straight over the veil; its children (a list view's header) repaint after.
+std::optional<LRESULT> PaintItemsOverVeil(HWND list, LPARAM lParam)
+{
+    const RECT client = SkinControl_ClientArea(list);
+    HDC veil = SkinList_CreateClientBackground(list);
+    if (veil == nullptr)
+        return std::nullopt;
+    PAINTSTRUCT paint{};
+    HDC screen = BeginPaint(list, &paint);
+    SkinControl_PassOn(list, WM_PAINT, reinterpret_cast<WPARAM>(veil), lParam);
+    BitBlt(screen, 0, 0, client.right, client.bottom, veil, 0, 0, SRCCOPY);
+    EndPaint(list, &paint);
+    Skin_ReleaseBackBufferDC(veil);
+    Skin_InvalidateVisibleChildren(list);
+    return DefWindowProcA(list, WM_PAINT, 0, lParam);
+}
+
+std::optional<LRESULT> OnTransparentPaint(HWND window, LPARAM lParam)
+{
+    const std::string className = Skin_GetClassName(window);
+    if (className == WC_TREEVIEWA)
+        return PaintTreeOverVeil(window, lParam);
+    if (className == WC_LISTVIEWA || className == "ListBox")
+        return PaintItemsOverVeil(window, lParam);
+    return std::nullopt;
+}
 } // namespace
 
 void SkinList_AttachAll(int formIndex, HWND parent)
 {
+    if (!g_skinChildControls || Skin_FormRecord(formIndex) == nullptr)
+        return;
     Install(formIndex, SkinControl_ChildrenOfClass(parent, "ListBox"));
     Install(formIndex, ComboLists(parent));
-    Install(formIndex, UnsortedListViews(parent));
-    for (const char *className : {WC_TREEVIEWA, "SysIPAddress32", "SysDateTimePick32"})
+    const std::vector<HWND> listViews = UnsortedListViews(parent);
+    if (g_transparentChildren)
+        for (HWND listView : listViews)
+            SendMessageA(listView, LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(CLR_NONE));
+    Install(formIndex, listViews);
+    const std::vector<HWND> trees = SkinControl_ChildrenOfClass(parent, WC_TREEVIEWA);
+    if (g_transparentChildren)
+        for (HWND tree : trees)
+            SendMessageA(tree, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(kSkinKeyColour));
+    Install(formIndex, trees);
+    for (const char *className : {"SysIPAddress32", "SysDateTimePick32"})
         Install(formIndex, SkinControl_ChildrenOfClass(parent, className));
 }
 
 LRESULT CALLBACK SkinList_WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    SkinListRecord *record = SkinControl_FindRecord(window, &SkinFormRecord::listControls);
+    const bool transparent = g_transparentChildren;
+    switch (message)
+    {
+    case WM_MOUSEMOVE:
+        if (record != nullptr && SkinControl_EnterHot(window, HotChildKind::HotListControl))
+        {
+            record->hot = 1;
+            PaintOwnFrame(window, true);
+        }
+        break;
+    case WM_MOUSELEAVE:
+        SkinControl_LeaveHot(window);
+        if (record != nullptr)
+        {
+            record->hot = 0;
+            PaintOwnFrame(window, false);
+        }
+        break;
+    case WM_MOVE:
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_MOUSEWHEEL:
+        if (transparent)
+            InvalidateRect(window, nullptr, TRUE);
+        break;
+    case WM_ERASEBKGND:
+        if (!transparent)
+            break;
+        if (const std::optional<LRESULT> result = OnEraseBackground(window, reinterpret_cast<HDC>(wParam)))
+            return *result;
+        break;
+    case WM_PAINT:
+        PaintOwnFrame(window);
+        if (!transparent)
+            break;
+        if (const std::optional<LRESULT> result = OnTransparentPaint(window, lParam))
+            return *result;
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        if (record != nullptr)
+            record->focused = message == WM_SETFOCUS ? 1 : 0;
+        PaintOwnFrame(window);
+        break;
+    case WM_NCPAINT:
+        return OnNcPaint(window, lParam);
+    case WM_KEYDOWN:
+        if (record != nullptr && IsArrowKey(wParam))
+            record->arrowKeyDown = 1;
+        break;
+    case WM_KEYUP:
+        ReleaseCapture();
+        if (record != nullptr)
+            record->arrowKeyDown = 0;
+        break;
+    case kArrowRepaintMessage:
+        if (record != nullptr && transparent && record->arrowKeyDown == 1)
+            InvalidateRect(window, nullptr, FALSE);
+        break;
+    default:
+        break;
+    }
     return SkinControl_PassOn(window, message, wParam, lParam);
 }

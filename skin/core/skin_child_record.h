@@ -26,19 +26,19 @@ struct SkinChildRecord
     // Laid over the background of the container and of the controls inside it; 0 means no fill.
     COLORREF fillColour = 0;
     uint8_t fillAlpha = 0;
-    // The container procedure draws a frame round the container.
-    int32_t framed = 0;
+    // Not 0: the container procedure draws the two-line rounded frame (group boxes draw their own).
+    int32_t frameStyle = 0;
     WNDPROC previousProc = nullptr;
     // The container's picture is rebuilt at the next paint.
     int32_t dirty = 0;
     // A "Button" window with the group-box bit 0x4: painted with its caption, filled on an inset shape.
     int32_t isGroupBox = 0;
-    // 1: the container procedure paints the container; 0: it paints itself. Inside a panel only painted
-    // containers lend their fill to the controls within.
-    int32_t drawsBackground = 0;
+    // 1: the container procedure paints the container; 0: painting stays with its previous procedure.
+    // Inside a panel only containers that paint themselves lend their fill to the controls within.
+    int32_t paintsSelf = 0;
     // A group box's caption font: face name, size (truncated) and style bits.
-    std::string captionFontName;
-    int32_t captionFontSize = 0;
-    int32_t captionFontStyle = 0;
+    std::string fontName;
+    int32_t fontSize = 0;
+    int32_t fontStyle = 0;
     SkinList<DockedChildEntry> dockedChildren;
 };

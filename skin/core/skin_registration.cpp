@@ -71,14 +71,14 @@ int SkinManager_SkinFourStateButton(HWND button, const std::vector<uint8_t> &nor
     return 1;
 }
 
-void SkinManager_SkinContainer(HWND container, std::optional<int> drawsBackground, COLORREF fillColour,
-                               std::optional<int> fillAlpha, std::optional<int> framed)
+void SkinManager_SkinContainer(HWND container, std::optional<int> paintsSelf, COLORREF fillColour,
+                               std::optional<int> fillAlpha, std::optional<int> frameStyle)
 {
     const int formIndex = Skin_FindOwnerFormIndex(container);
     if (formIndex == 0 || Skin_FindChildIndex(formIndex, container) > 0)
         return;
-    SkinContainer_Register(container, drawsBackground.value_or(1), fillColour, fillAlpha.value_or(255) & 0xFF,
-                           framed.value_or(0));
+    SkinContainer_Register(container, paintsSelf.value_or(1), fillColour, fillAlpha.value_or(255) & 0xFF,
+                           frameStyle.value_or(0));
 }
 
 void SkinManager_SetContainerFillAlpha(HWND container, int alpha)

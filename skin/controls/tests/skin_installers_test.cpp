@@ -346,8 +346,8 @@ TEST_F(SkinContainerTest, RegisteringTwiceKeepsOneRecord)
     EXPECT_EQ(first.window, frame);
     EXPECT_EQ(first.fillColour, 0xECECECu) << "registering again keeps the first values";
     EXPECT_EQ(first.fillAlpha, 44) << "only the alpha's low byte is kept";
-    EXPECT_EQ(first.framed, 1);
-    EXPECT_EQ(first.drawsBackground, 1);
+    EXPECT_EQ(first.frameStyle, 1);
+    EXPECT_EQ(first.paintsSelf, 1);
     EXPECT_EQ(first.dirty, 1);
     EXPECT_EQ(first.isGroupBox, 0);
     EXPECT_EQ(first.previousProc, frameProc);
@@ -363,8 +363,8 @@ TEST_F(SkinContainerTest, RegisteringTwiceKeepsOneRecord)
     EXPECT_EQ(second.window, groupBox);
     EXPECT_EQ(second.fillAlpha, 255);
     EXPECT_EQ(second.isGroupBox, 1);
-    EXPECT_FALSE(second.captionFontName.empty()) << "a group box keeps its caption font";
-    EXPECT_GT(second.captionFontSize, 0);
+    EXPECT_FALSE(second.fontName.empty()) << "a group box keeps its caption font";
+    EXPECT_GT(second.fontSize, 0);
     EXPECT_EQ(second.dockedChildren.Count(), 1);
     EXPECT_EQ(Skin_GetProp(groupBox, SkinProp::Mb_zpf), 0);
 }

@@ -63,7 +63,7 @@ protected:
         record.window = window;
         record.fillColour = fill;
         record.fillAlpha = 255;
-        record.drawsBackground = 1;
+        record.paintsSelf = 1;
         record.isGroupBox = isGroupBox;
     }
 
@@ -249,7 +249,7 @@ TEST_F(SkinBackgroundTest, SourceSearchStopsAtPanelsOnlyWhenAsked)
     EXPECT_EQ(Skin_FindFillingContainer(1, inContainer, nullptr), 1);
     EXPECT_EQ(Skin_FindFillingContainer(1, inPanelContainer, panelHost), 3);
     EXPECT_EQ(Skin_FindFillingContainer(1, inPanel, panelHost), 0) << "nothing between it and the host";
-    Skin_FormRecord(1)->containers.At(1)->drawsBackground = 0;
+    Skin_FormRecord(1)->containers.At(1)->paintsSelf = 0;
     EXPECT_EQ(Skin_FindFillingContainer(1, inContainer, nullptr), 0) << "only painted containers fill";
 }
 

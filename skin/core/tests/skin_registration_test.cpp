@@ -97,11 +97,11 @@ TEST_F(SkinRegistrationTest, AContainerKeepsItsFirstRegistration)
     EXPECT_EQ(first.window, box);
     EXPECT_EQ(first.fillColour, RGB(10, 20, 30));
     EXPECT_EQ(first.fillAlpha, 44) << "300 keeps its low byte";
-    EXPECT_EQ(first.drawsBackground, 1);
-    EXPECT_EQ(first.framed, 0);
+    EXPECT_EQ(first.paintsSelf, 1);
+    EXPECT_EQ(first.frameStyle, 0);
     const SkinChildRecord &second = *record.containers.At(2);
     EXPECT_EQ(second.fillAlpha, 255);
-    EXPECT_EQ(second.drawsBackground, 1);
+    EXPECT_EQ(second.paintsSelf, 1);
 
     SkinManager_SetContainerFillAlpha(box, 0x180);
     EXPECT_EQ(first.fillAlpha, 0x80);

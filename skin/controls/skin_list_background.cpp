@@ -1,0 +1,25 @@
+#include "skin/controls/skin_list_control.h"
+
+#include "gfx/gfx_brush.h"
+#include "gfx/gfx_graphics.h"
+#include "skin/core/skin_back_buffer.h"
+#include "skin/core/skin_background.h"
+#include "skin/core/skin_draw.h"
+#include "skin/core/skin_settings.h"
+#include "skin/core/skin_window_utils.h"
+
+HDC SkinList_CreateClientBackground(HWND window)
+{
+    const RECT client = Skin_ClientRectInWindow(window);
+    HDC buffer = Skin_CreateBackgroundDC(window, client);
+    if (buffer == nullptr)
+        return nullptr;
+    GfxGraphics graphics;
+    graphics.CreateFromHdc(buffer);
+    GfxSolidBrush veil;
+    veil.Create(SkinDraw_RgbToArgb(RGB(255, 255, 255), g_veilAlpha));
+    graphics.FillRectangle(veil, 0.0f, 0.0f, static_cast<float>(client.right - client.left),
+                           static_cast<float>(client.bottom - client.top));
+    graphics.Delete();
+    return buffer;
+}
