@@ -33,9 +33,11 @@ public:
     LRESULT FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // The action of caption button `button` of a form, reached through captionClickEntry.
     INT_PTR OnCaptionButtonClick(INT_PTR formIndex, INT_PTR button);
-    // Registers a colour-key container in its form's keyedContainers and sets Kj_lbID, Kj_FuID and
-    // Kj_hProc; a key colour not given is the window background colour g_baseColour starts with, an
-    // omitted fill counts as 0. Built with the colour-keyed container skin; nothing calls it yet.
+    // Registers a colour-key container of a skinned form in its form's keyedContainers, sets Kj_lbID,
+    // Kj_FuID and Kj_hProc and subclasses it with SkinContainer_KeyedWindowProc; a window with children is
+    // also registered as a container that does not paint itself, with the fill given. A key colour not
+    // given is the window background colour g_baseColour starts with, an omitted fill counts as 0. A
+    // window already registered, or on no skinned form, is left alone.
     void SkinKeyedContainer(HWND window, std::optional<COLORREF> keyColour = std::nullopt, COLORREF fillColour = 0,
                             int fillAlpha = 0);
 

@@ -1,0 +1,109 @@
+// The button strip on its host's messages: painting, hover, press and release, and the end of the host.
+#include "skin/core/skin_back_buffer.h"
+#include "skin/widgets/skin_button_strip.h"
+
+LRESULT ButtonStrip::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_MOVE:
+        Render();
+        break;
+    case WM_SIZE:
+        dirty = 1;
+        ForgetHover();
+        break;
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(window, &paint);
+        if (dirty != 0)
+            Render(dc);
+        else
+            Present(dc);
+        EndPaint(window, &paint);
+        return DefWindowProcA(window, WM_PAINT, wParam, lParam);
+    }
+    case WM_ERASEBKGND:
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return 1;
+    case WM_NCDESTROY: {
+        Skin_ReleaseBackBufferDC(backBuffer);
+        const WNDPROC kept = previousProc;
+        Reset();
+        return CallWindowProcA(kept, window, message, wParam, lParam);
+    }
+    case WM_MOUSEMOVE:
+        OnMouseMove(lParam);
+        break;
+    case WM_LBUTTONDOWN:
+        OnPress(lParam);
+        break;
+    case WM_LBUTTONUP:
+        if (ButtonStripItem *item = Item(itemUnderMouse))
+        {
+            item->pressed = 0;
+            DrawItem(itemUnderMouse);
+        }
+        break;
+    case WM_MOUSELEAVE:
+        ReleaseCapture();
+        LeaveHotItem();
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcA(previousProc, window, message, wParam, lParam);
+}
+
+void ButtonStrip::LeaveHotItem()
+{
+    const int left = hotItem;
+    ForgetHover();
+    DrawItem(left);
+}
+
+void ButtonStrip::OnMouseMove(LPARAM lParam)
+{
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, host, 0};
+    TrackMouseEvent(&track);
+    itemUnderMouse = HitTest(lParam);
+    if (itemUnderMouse >= 1 && itemUnderMouse != hotItem)
+    {
+        LeaveHotItem();
+        Item(itemUnderMouse)->hovered = 1;
+        DrawItem(itemUnderMouse);
+        hotItem = itemUnderMouse;
+    }
+    else if (itemUnderMouse == 0)
+    {
+        LeaveHotItem();
+    }
+}
+
+void ButtonStrip::OnPress(LPARAM lParam)
+{
+    // A press need not follow a move to the same point (a sent message, a pointer that jumped): the
+    // button is the one under the press point.
+    itemUnderMouse = HitTest(lParam);
+    ButtonStripItem *item = Item(itemUnderMouse);
+    if (selectable != 0)
+    {
+        if (item != nullptr && itemUnderMouse != selectedItem)
+        {
+            if (ButtonStripItem *previous = Item(selectedItem))
+            {
+                previous->selected = 0;
+                DrawItem(selectedItem);
+            }
+            item->selected = 1;
+            DrawItem(itemUnderMouse);
+            selectedItem = itemUnderMouse;
+        }
+    }
+    else if (item != nullptr)
+    {
+        item->pressed = 1;
+        DrawItem(itemUnderMouse);
+    }
+    Skin_CallRoutineWithArgs(clickHandler, {itemUnderMouse});
+}
