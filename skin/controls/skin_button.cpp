@@ -73,20 +73,6 @@ bool PaintOwnerDrawn(HWND window, SkinButtonKind kind, HDC dc, UINT state, const
     }
 }
 
-// Paints the button at once, outside the paint cycle.
-void RepaintNow(HWND window, UINT state, bool hot)
-{
-    const SkinButtonRecord *record = SkinButton_FindRecord(window);
-    if (record == nullptr)
-        return;
-    const UINT drawState = hot ? state | ODS_HOTLIGHT : state;
-    if (IsCheckOrRadio(record))
-        return PaintCheckOrRadio(window, record->kind, drawState);
-    HDC dc = GetDC(window);
-    PaintOwnerDrawn(window, record->kind, dc, drawState, SkinControl_ClientArea(window));
-    ReleaseDC(window, dc);
-}
-
 // The check box or radio takes the message first, so the painter reads the new check state.
 LRESULT PassOnThenPaintMark(HWND window, const SkinButtonRecord *record, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -212,11 +198,11 @@ LRESULT CALLBACK SkinButton_WindowProc(HWND window, UINT message, WPARAM wParam,
         return 0;
     case WM_MOUSEMOVE:
         if (SkinControl_EnterHot(window, HotChildKind::HotButton))
-            RepaintNow(window, 0, true);
+            SkinButton_RepaintNow(window, 0, true);
         break;
     case WM_MOUSELEAVE:
         SkinControl_LeaveHot(window);
-        RepaintNow(window, record != nullptr && record->focused == 1 ? ODS_FOCUS : 0, false);
+        SkinButton_RepaintNow(window, record != nullptr && record->focused == 1 ? ODS_FOCUS : 0, false);
         break;
     default:
         break;
@@ -224,6 +210,19 @@ LRESULT CALLBACK SkinButton_WindowProc(HWND window, UINT message, WPARAM wParam,
     const LRESULT result = SkinControl_PassOn(window, message, wParam, lParam);
     SkinButton_RepaintCheckOrRadioAfter(window, message);
     return result;
+}
+
+void SkinButton_RepaintNow(HWND window, UINT state, bool hot)
+{
+    const SkinButtonRecord *record = SkinButton_FindRecord(window);
+    if (record == nullptr)
+        return;
+    const UINT drawState = hot ? state | ODS_HOTLIGHT : state;
+    if (IsCheckOrRadio(record))
+        return PaintCheckOrRadio(window, record->kind, drawState);
+    HDC dc = GetDC(window);
+    PaintOwnerDrawn(window, record->kind, dc, drawState, SkinControl_ClientArea(window));
+    ReleaseDC(window, dc);
 }
 
 bool SkinButton_OnDrawItem(int formIndex, const DRAWITEMSTRUCT &item)

@@ -18,6 +18,9 @@ SkinButtonRecord *SkinButton_FindRecord(HWND window);
 // their WM_PAINT and after the messages Wine paints them on, paints hot on entry and normal on leaving,
 // swallows the second press of a double click; the rest goes to Hw_hProc.
 LRESULT CALLBACK SkinButton_WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Paints a skinned button at once, outside the paint cycle, by its kind: into GetDC(window) with `state`,
+// plus ODS_HOTLIGHT when `hot`. Nothing for a window that is not a skinned button.
+void SkinButton_RepaintNow(HWND window, UINT state, bool hot);
 // Paints a skinned push, image or four-state button of the form into the item's DC and rectangle with
 // the item's state. Returns whether it painted: false for other control types, for a window that is
 // not a skinned button of that form, and for check boxes and radios. The DC stays the caller's.

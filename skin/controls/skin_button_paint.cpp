@@ -22,8 +22,6 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 // The focus glow is this fixed colour, not the theme's.
 constexpr COLORREF kFocusGlow = 0xDDCA22;
-constexpr int kStringAlignmentNear = 0;
-constexpr int kStringAlignmentCentre = 1;
 constexpr int kStringTrimmingEllipsisCharacter = 3;
 
 void FillVertical(GfxGraphics &graphics, const GfxPath &path, float x, float top, float bottom, GfxArgb from,
@@ -45,27 +43,6 @@ void RoundRect(GfxPath &path, float x, float y, float width, float height, int c
 {
     path.Create();
     SkinDraw_AddRoundRectPath(path, x, y, width, height, corner);
-}
-
-// The caption in the button's Kj_Ztys colour and its record's font in the layout; `lineAlign` and `align`
-// are GDI+ string alignments.
-void DrawCaption(GfxGraphics &graphics, HWND window, const SkinButtonRecord &record, const GfxRectF &layout,
-                 int align = kStringAlignmentCentre, int lineAlign = kStringAlignmentCentre, bool ellipsis = false)
-{
-    if (record.fontName.empty())
-        return;
-    GfxFont font;
-    if (!font.CreateFromName(record.fontName, static_cast<float>(record.fontSize), record.fontStyle, kGfxUnitPixel))
-        return;
-    GfxStringFormat format;
-    format.Create();
-    format.SetAlign(align);
-    format.SetLineAlign(lineAlign);
-    if (ellipsis)
-        format.SetTrimming(kStringTrimmingEllipsisCharacter);
-    GfxSolidBrush brush;
-    brush.Create(SkinDraw_RgbToArgb(static_cast<COLORREF>(Skin_GetProp(window, SkinProp::Kj_Ztys)), 255));
-    graphics.DrawString(record.caption, font, brush, layout, format);
 }
 
 void DrawDisabledPush(GfxGraphics &graphics, const GfxPath &body, float w, float h)
@@ -174,17 +151,17 @@ void DrawImageButtonContent(GfxGraphics &graphics, HWND window, const SkinButton
     if (record.captionShown != 0)
     {
         if (record.normalImage.empty())
-            return DrawCaption(graphics, window, record, GfxRectF{0.0f, 0.0f, w, h});
+            return SkinButton_DrawCaption(graphics, window, record, GfxRectF{0.0f, 0.0f, w, h});
         const float s = static_cast<float>(static_cast<int>(ch * 0.8f));
         const float x = record.caption.empty() ? static_cast<float>(static_cast<int>(w - s) / 2) : 3.0f;
         DrawPicture(graphics, record.normalImage, x, static_cast<float>(static_cast<int>(h - s) / 2), s, s);
-        DrawCaption(graphics, window, record, GfxRectF{s + 5.0f, 2.0f, cw - s - 7.0f, ch}, kStringAlignmentNear);
+        SkinButton_DrawCaption(graphics, window, record, GfxRectF{s + 5.0f, 2.0f, cw - s - 7.0f, ch}, kSkinAlignNear);
         return;
     }
     const float s = static_cast<float>(static_cast<int>((h - static_cast<float>(record.fontSize) - 2.0f) * 0.8f));
     DrawPicture(graphics, record.normalImage, static_cast<float>(static_cast<int>(w - s) / 2), h * 0.05f, s, s);
-    DrawCaption(graphics, window, record, GfxRectF{0.0f, s + h * 0.05f + 2.0f, w, h - s}, kStringAlignmentCentre,
-                kStringAlignmentNear, true);
+    SkinButton_DrawCaption(graphics, window, record, GfxRectF{0.0f, s + h * 0.05f + 2.0f, w, h - s}, kSkinAlignCentre,
+                           kSkinAlignNear, true);
 }
 
 // The hot and pressed frame round a four-state button's normal picture: the theme outline first, its fill
@@ -246,7 +223,7 @@ void DrawPush(GfxGraphics &graphics, HWND window, const SkinButtonRecord &record
         DrawDisabledPush(graphics, base, w, h);
     else
         DrawEnabledPush(graphics, base, state, w, h);
-    DrawCaption(graphics, window, record, GfxRectF{0.0f, 2.0f, w, h});
+    SkinButton_DrawCaption(graphics, window, record, GfxRectF{0.0f, 2.0f, w, h});
 }
 
 void DrawImageButton(GfxGraphics &graphics, HWND window, const SkinButtonRecord &record, UINT state, float w,
@@ -271,6 +248,25 @@ void PaintThroughBuffer(HWND window, HDC dc, UINT state, const RECT &rectangle, 
     canvas.CopyTo(dc);
 }
 } // namespace
+
+void SkinButton_DrawCaption(GfxGraphics &graphics, HWND window, const SkinButtonRecord &record, const GfxRectF &layout,
+                            int align, int lineAlign, bool ellipsis)
+{
+    if (record.fontName.empty())
+        return;
+    GfxFont font;
+    if (!font.CreateFromName(record.fontName, static_cast<float>(record.fontSize), record.fontStyle, kGfxUnitPixel))
+        return;
+    GfxStringFormat format;
+    format.Create();
+    format.SetAlign(align);
+    format.SetLineAlign(lineAlign);
+    if (ellipsis)
+        format.SetTrimming(kStringTrimmingEllipsisCharacter);
+    GfxSolidBrush brush;
+    brush.Create(SkinDraw_RgbToArgb(static_cast<COLORREF>(Skin_GetProp(window, SkinProp::Kj_Ztys)), 255));
+    graphics.DrawString(record.caption, font, brush, layout, format);
+}
 
 void SkinButton_DrawGlowOutline(GfxGraphics &graphics, const GfxPath &path, int steps, COLORREF colour, int alpha)
 {

@@ -8,6 +8,8 @@
 #include "gfx/gfx_graphics.h"
 #include "gfx/gfx_path.h"
 
+struct SkinButtonRecord;
+
 void SkinButton_PaintPushButton(HWND window, HDC dc, UINT state, const RECT &rectangle);
 void SkinButton_PaintImageButton(HWND window, HDC dc, UINT state, const RECT &rectangle);
 void SkinButton_PaintFourStateButton(HWND window, HDC dc, UINT state, const RECT &rectangle);
@@ -15,3 +17,11 @@ void SkinButton_PaintFourStateButton(HWND window, HDC dc, UINT state, const RECT
 // Strokes the path `steps` times with one pen of the colour and alpha, 1, 2, ... `steps` pixels wide: a
 // soft edge densest on the path itself.
 void SkinButton_DrawGlowOutline(GfxGraphics &graphics, const GfxPath &path, int steps, COLORREF colour, int alpha);
+
+// GDI+ string alignments of a caption.
+constexpr int kSkinAlignNear = 0;
+constexpr int kSkinAlignCentre = 1;
+// Draws the record's caption in its record's font (nothing when the name is empty or the font cannot be
+// made) and the button's Kj_Ztys colour in the layout, cut with an ellipsis character when asked.
+void SkinButton_DrawCaption(GfxGraphics &graphics, HWND window, const SkinButtonRecord &record, const GfxRectF &layout,
+                            int align = kSkinAlignCentre, int lineAlign = kSkinAlignCentre, bool ellipsis = false);

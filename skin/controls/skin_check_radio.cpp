@@ -1,18 +1,13 @@
 #include "skin/controls/skin_check_radio.h"
 
-#include <string>
-
 #include "gfx/gfx_brush.h"
 #include "gfx/gfx_brush_linear_gradient.h"
 #include "gfx/gfx_brush_path_gradient.h"
-#include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_pen.h"
-#include "gfx/gfx_string_format.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_button_paint.h"
-#include "skin/controls/skin_control_font.h"
 #include "skin/controls/skin_control_paint.h"
 #include "skin/controls/skin_control_pictures.h"
 #include "skin/controls/skin_installer.h"
@@ -27,8 +22,6 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kGlow = 0xDDCA22;
 constexpr COLORREF kTeal = 0x808000;
 constexpr int kSmoothingAntiAlias = 4;
-constexpr int kStringAlignmentNear = 0;
-constexpr int kStringAlignmentCentre = 1;
 
 bool IsChecked(HWND window)
 {
@@ -52,23 +45,6 @@ void DrawPicture(GfxGraphics &graphics, const unsigned char *bytes, size_t size,
     if (picture.LoadFromBytes(Skin_PictureBytes(bytes, size)))
         graphics.DrawImageRect(picture, x, y, static_cast<float>(picture.GetWidth()),
                                static_cast<float>(picture.GetHeight()));
-}
-
-// The caption in the button's text colour, left-aligned and centred vertically in the layout.
-void DrawCaption(GfxGraphics &graphics, HWND window, const std::string &caption, const GfxRectF &layout)
-{
-    const ControlFontInfo font = SkinControl_ReadFont(window);
-    if (font.fontName.empty())
-        return;
-    GfxFont gfxFont;
-    gfxFont.CreateFromName(font.fontName, static_cast<float>(font.fontSize), font.fontStyle, kGfxUnitPixel);
-    GfxStringFormat format;
-    format.Create();
-    format.SetAlign(kStringAlignmentNear);
-    format.SetLineAlign(kStringAlignmentCentre);
-    GfxSolidBrush brush;
-    brush.Create(SkinDraw_RgbToArgb(static_cast<COLORREF>(Skin_GetProp(window, SkinProp::Kj_Ztys)), 255));
-    graphics.DrawString(caption, gfxFont, brush, layout, format);
 }
 
 void DrawRadioMark(GfxGraphics &graphics, HWND window, UINT state, float h)
@@ -133,8 +109,9 @@ void PaintButton(HWND window, UINT state, void (*drawMark)(GfxGraphics &, HWND, 
     if (!canvas.Ok())
         return;
     drawMark(canvas.Graphics(), window, state, canvas.Height());
-    DrawCaption(canvas.Graphics(), window, record->caption,
-                GfxRectF{layout.x, layout.y, canvas.Width() + layout.width, canvas.Height() + layout.height});
+    SkinButton_DrawCaption(canvas.Graphics(), window, *record,
+                           GfxRectF{layout.x, layout.y, canvas.Width() + layout.width, canvas.Height() + layout.height},
+                           kSkinAlignNear);
     canvas.CopyToClient();
 }
 } // namespace

@@ -47,6 +47,11 @@ void PaintOwn(HWND combo, bool hot, std::optional<bool> focused = std::nullopt)
                     focused);
 }
 
+void PaintNormal(HWND combo)
+{
+    PaintOwn(combo, false);
+}
+
 // The children's areas take the key colour: every child of a simple combo box or drop-down list (a
 // list 2 pixels inside its edges), the edit alone of a drop-down combo box.
 void KeyOutChildren(GfxGraphics &graphics, HWND combo, LONG style)
@@ -154,20 +159,6 @@ LRESULT CALLBACK SkinCombo_WindowProc(HWND window, UINT message, WPARAM wParam, 
         PaintOwn(window, false);
         SkinControl_LeaveHot(window);
         break;
-    case WM_MOVE:
-        PaintOwn(window, false);
-        break;
-    case WM_ERASEBKGND:
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return 1;
-    case WM_PAINT:
-    {
-        PAINTSTRUCT paint{};
-        BeginPaint(window, &paint);
-        PaintOwn(window, false);
-        EndPaint(window, &paint);
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
     case WM_SETFOCUS:
         if (record != nullptr)
             record->focused = 1;
@@ -194,6 +185,10 @@ LRESULT CALLBACK SkinCombo_WindowProc(HWND window, UINT message, WPARAM wParam, 
         PaintOwn(window, false);
         return DefWindowProcA(window, WM_NCPAINT, static_cast<WPARAM>(-1), lParam);
     default:
+        // WM_MOVE, WM_PAINT and WM_ERASEBKGND as the kinds that draw their whole window.
+        if (const std::optional<LRESULT> answer =
+                SkinControl_OnSelfPaintMessage(window, message, wParam, lParam, PaintNormal))
+            return *answer;
         break;
     }
     return SkinControl_PassOn(window, message, wParam, lParam);

@@ -6,6 +6,7 @@
 #include "skin/core/skin_back_buffer.h"
 #include "skin/core/skin_background.h"
 #include "skin/core/skin_draw.h"
+#include "skin/core/skin_settings.h"
 
 RECT SkinControl_WindowArea(HWND control)
 {
@@ -64,6 +65,21 @@ void SkinControl_DrawBarFrame(GfxGraphics &graphics, float w, float h, bool vert
     fill.Create(GfxPointF{0.0f, 0.0f}, vertical ? GfxPointF{w - 1.0f, 0.0f} : GfxPointF{0.0f, h - 1.0f},
                 SkinDraw_RgbToArgb(RGB(255, 255, 255), 160), SkinDraw_RgbToArgb(RGB(0, 0, 0), 30));
     graphics.FillPath(fill, path);
+}
+
+void SkinControl_DrawStateBorder(GfxGraphics &graphics, float w, float h, bool hot, bool focused, int themeAlpha,
+                                 int plainAlpha)
+{
+    GfxPen pen;
+    if (hot)
+    {
+        pen.Create(SkinDraw_RgbToArgb(g_themeColour, themeAlpha), 2.0f);
+        graphics.DrawRectangle(pen, 1.0f, 1.0f, w - 2.0f, h - 2.0f);
+        return;
+    }
+    pen.Create(focused ? SkinDraw_RgbToArgb(g_themeColour, themeAlpha) : SkinDraw_RgbToArgb(RGB(0, 0, 0), plainAlpha),
+               1.0f);
+    graphics.DrawRectangle(pen, 0.0f, 0.0f, w - 1.0f, h - 1.0f);
 }
 
 SkinControlCanvas::SkinControlCanvas(HWND control, const RECT &area)

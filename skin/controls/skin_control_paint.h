@@ -16,7 +16,8 @@ RECT SkinControl_WindowArea(HWND control);
 // The control's client rectangle.
 RECT SkinControl_ClientArea(HWND control);
 
-// The paint messages of the kinds that draw their whole window, frame included (progress and track bars):
+// The paint messages of the kinds that draw their whole window, frame included (progress and track bars;
+// combo boxes answer WM_NCPAINT their own way):
 // WM_MOVE paints and goes on; WM_PAINT validates and paints, then ends in DefWindowProcA; WM_NCPAINT paints
 // and returns 1; WM_ERASEBKGND erases nothing and returns 1. Returns the answer, or nullopt for a message
 // that goes on to the previous procedure.
@@ -28,6 +29,12 @@ std::optional<LRESULT> SkinControl_OnSelfPaintMessage(HWND window, UINT message,
 // black at alpha 30.
 void SkinControl_DrawBarFrame(GfxGraphics &graphics, float w, float h, bool vertical, int outlineAlpha,
                               int innerCorner);
+
+// The border of a w x h control by its state: hot, 2 pixels of the theme at `themeAlpha` inset by one
+// (whatever the focus); focused, 1 pixel of the theme at `themeAlpha`; else 1 pixel of black at
+// `plainAlpha`, both at the edge.
+void SkinControl_DrawStateBorder(GfxGraphics &graphics, float w, float h, bool hot, bool focused, int themeAlpha,
+                                 int plainAlpha);
 
 class SkinControlCanvas
 {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "gfx/gfx_brush.h"
-#include "gfx/gfx_pen.h"
 #include "skin/controls/skin_combo.h"
 #include "skin/controls/skin_control_paint.h"
 #include "skin/controls/skin_installer.h"
@@ -14,7 +13,6 @@
 namespace
 {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 bool HasStyle(HWND window, LONG bits)
 {
@@ -56,18 +54,6 @@ void OnMouseMove(HWND window, SkinEditRecord &record)
     }
     if (record.leftButtonDown == 1 && !SkinEdit_HasScrollBarStyle(window))
         InvalidateWhole(window);
-}
-
-// The ring is the skin's; the system paints only the scroll bars, or nothing.
-LRESULT OnNcPaint(HWND window, LPARAM lParam)
-{
-    SkinEdit_PaintFrame(window);
-    if (!SkinEdit_HasScrollBarStyle(window))
-        return DefWindowProcA(window, WM_NCPAINT, static_cast<WPARAM>(-1), lParam);
-    HRGN bars = SkinEdit_CreateScrollBarRegion(window);
-    const LRESULT result = DefWindowProcA(window, WM_NCPAINT, reinterpret_cast<WPARAM>(bars), lParam);
-    DeleteObject(bars);
-    return result;
 }
 } // namespace
 
@@ -139,7 +125,9 @@ LRESULT CALLBACK SkinEdit_WindowProc(HWND window, UINT message, WPARAM wParam, L
             InvalidateWhole(window);
         break;
     case WM_NCPAINT:
-        return OnNcPaint(window, lParam);
+        // The ring is the skin's; the system paints only the scroll bars, or nothing.
+        SkinEdit_PaintFrame(window);
+        return SkinEdit_PaintSystemScrollBars(window, lParam);
     case WM_KEYDOWN:
         if (transparent && !SkinEdit_HasScrollBarStyle(window))
             InvalidateWhole(window);
@@ -212,17 +200,8 @@ void SkinEdit_DrawBorder(HWND window, std::optional<bool> focused, bool hot, Gfx
         if (const int position = SkinEdit_FindIndex(formIndex, window); position > 0)
             isFocused = Skin_FormRecord(formIndex)->edits.At(position)->focused == 1;
     const RECT area = SkinControl_WindowArea(window);
-    const float w = static_cast<float>(area.right);
-    const float h = static_cast<float>(area.bottom);
-    GfxPen pen;
-    if (hot)
-    {
-        pen.Create(SkinDraw_RgbToArgb(g_themeColour, 180), 2.0f);
-        graphics.DrawRectangle(pen, 1.0f, 1.0f, w - 2.0f, h - 2.0f);
-        return;
-    }
-    pen.Create(isFocused ? SkinDraw_RgbToArgb(g_themeColour, 180) : SkinDraw_RgbToArgb(kBlack, 80), 1.0f);
-    graphics.DrawRectangle(pen, 0.0f, 0.0f, w - 1.0f, h - 1.0f);
+    SkinControl_DrawStateBorder(graphics, static_cast<float>(area.right), static_cast<float>(area.bottom), hot,
+                                isFocused, 180, 80);
 }
 
 void SkinEdit_PaintBackground(HWND window, HDC dc, bool intoGivenDc)
@@ -238,6 +217,16 @@ void SkinEdit_PaintBackground(HWND window, HDC dc, bool intoGivenDc)
         canvas.CopyTo(dc);
     else
         canvas.CopyToWindow(false, nullptr, POINT{client.left, client.top});
+}
+
+LRESULT SkinEdit_PaintSystemScrollBars(HWND window, LPARAM lParam)
+{
+    if (!SkinEdit_HasScrollBarStyle(window))
+        return DefWindowProcA(window, WM_NCPAINT, static_cast<WPARAM>(-1), lParam);
+    HRGN bars = SkinEdit_CreateScrollBarRegion(window);
+    const LRESULT result = DefWindowProcA(window, WM_NCPAINT, reinterpret_cast<WPARAM>(bars), lParam);
+    DeleteObject(bars);
+    return result;
 }
 
 HRGN SkinEdit_CreateScrollBarRegion(HWND window)

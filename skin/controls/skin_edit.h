@@ -30,6 +30,10 @@ void SkinEdit_DrawBorder(HWND window, std::optional<bool> focused, bool hot, Gfx
 // Paints the background under the client area covered by the veil: into `dc` at (0, 0) when intoGivenDc,
 // else into the window DC at the client area's place. `dc` stays the caller's.
 void SkinEdit_PaintBackground(HWND window, HDC dc, bool intoGivenDc);
+// The system's WM_NCPAINT (DefWindowProcA) limited to the window's scroll bars and the size box between
+// them, or with region -1 for a window without a scroll-bar style; the message's own region is not used.
+// Returns DefWindowProcA's result.
+LRESULT SkinEdit_PaintSystemScrollBars(HWND window, LPARAM lParam);
 // The region (screen coordinates) of the window's scroll bars, the size box between two bars included;
 // nullptr without a scroll-bar style. Caller deletes it.
 HRGN SkinEdit_CreateScrollBarRegion(HWND window);

@@ -63,12 +63,7 @@ bool IsArrowKey(WPARAM key)
 LRESULT OnNcPaint(HWND window, LPARAM lParam)
 {
     PaintOwnFrame(window);
-    if (!SkinEdit_HasScrollBarStyle(window))
-        return DefWindowProcA(window, WM_NCPAINT, static_cast<WPARAM>(-1), lParam);
-    HRGN bars = SkinEdit_CreateScrollBarRegion(window);
-    const LRESULT result = DefWindowProcA(window, WM_NCPAINT, reinterpret_cast<WPARAM>(bars), lParam);
-    DeleteObject(bars);
-    return result;
+    return SkinEdit_PaintSystemScrollBars(window, lParam);
 }
 
 // Transparent mode. Tree views, list views and plain list boxes draw their items over the veil at
