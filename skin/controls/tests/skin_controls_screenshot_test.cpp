@@ -1,8 +1,9 @@
-// Saves a skinned form of the forms run time with one control of each kind of these skins (push and image
-// button, check box, radio, edit, multi-line edit with both scroll bars, drop-down list and drop-down combo
-// box, progress bar, track bar with a selection) as skin_controls.png in the working folder, and again with
-// the mouse over the push button as skin_controls_hot.png, for a person to look at. Nothing is asserted on
-// the pictures.
+// Saves skinned forms of the forms run time for a person to look at; nothing is asserted on the pictures.
+// skin_controls.png: one control of each button, edit, combo box and bar kind (push and image button, check
+// box, radio, edit, multi-line edit with both scroll bars, drop-down list and drop-down combo box, progress
+// bar, track bar with a selection), and skin_controls_hot.png with the mouse over the push button.
+// skin_containers.png: list box, report list view with its header, tree view, IP-address and date-time
+// controls, an up-down, a group box, a framed container and a tab control under a skinned panel.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -21,6 +22,7 @@
 #include "skin/core/skin_form_attach.h"
 #include "skin/core/skin_registration.h"
 #include "skin/core/skin_settings.h"
+#include "skin/widgets/skin_panel.h"
 
 namespace
 {
@@ -69,26 +71,6 @@ HWND AddChild(HWND form, HFONT font, const char *className, DWORD style, DWORD e
                                  nullptr, GetModuleHandleA(nullptr), nullptr);
     SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
-}
-
-void SaveWindow(HWND window, const std::string &file)
-{
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    const int w = frame.right - frame.left;
-    const int h = frame.bottom - frame.top;
-    HDC source = GetWindowDC(window);
-    HDC memory = CreateCompatibleDC(source);
-    HBITMAP bitmap = CreateCompatibleBitmap(source, w, h);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, w, h, source, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    GfxBitmap picture;
-    if (picture.CreateFromHbitmap(bitmap))
-        picture.SaveToFile(file, kGfxImageFormatPng);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, source);
 }
 
 void RedrawAll(HWND form)
@@ -141,11 +123,79 @@ TEST_F(SkinControlsScreenshotTest, SavesAFormWithEachControlKind)
     ASSERT_TRUE(form->Show());
     HWND window = form->Handle();
     RedrawAll(window);
-    SaveWindow(window, "skin_controls.png");
+    Test_SaveWindowPng(window, "skin_controls.png", true);
 
     SendMessageA((*form)["按钮"].Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
     Forms_PumpMessages(100, {});
-    SaveWindow(window, "skin_controls_hot.png");
+    Test_SaveWindowPng(window, "skin_controls_hot.png", true);
+    form.reset();
+}
+
+TEST_F(SkinControlsScreenshotTest, SavesAFormWithEachListAndContainerKind)
+{
+    static const bool formsStarted = Forms_Startup();
+    ASSERT_TRUE(formsStarted);
+    g_themeColour = 0xDDCA22;
+    g_baseColour = RGB(196, 214, 236);
+    g_transparentChildren = true;
+    const std::vector<ControlDef> controls = {
+        {ControlKind::ListView, "报表", "", 20, 46, 260, 110, "", 0, {}, kDefaultColour, kDefaultColour, {}, -1,
+         {{"日文", 90}, {"中文", 90}}},
+        {ControlKind::GroupBox, "分组框", "", 300, 40, 160, 70, "分组"},
+        {ControlKind::CheckBox, "组内复选框", "分组框", 12, 26, 120, 20, "组里的选项", CtlFlag::Checked},
+        {ControlKind::Frame, "外形框", "", 300, 120, 160, 40},
+        {ControlKind::Label, "框内标签", "外形框", 10, 12, 140, 18, "框里的标签"},
+        {ControlKind::Edit, "数字框", "", 300, 172, 60, 24, "12"},
+        {ControlKind::UpDown, "微调", "", 362, 172, 18, 24},
+        {ControlKind::TabControl, "选择夹", "", 20, 290, 440, 90},
+        {ControlKind::TabPage, "页一", "选择夹", 0, 0, 0, 0, "第一页"},
+        {ControlKind::TabPage, "页二", "选择夹", 0, 0, 0, 0, "第二页"},
+        {ControlKind::Label, "页内标签", "页一", 10, 10, 200, 18, "选择夹里的标签"},
+        {ControlKind::Edit, "页内文本框", "页一", 10, 34, 200, 22, "选择夹里的文本框"},
+    };
+    SkinPanel panel;
+    panel.Init();
+    std::unique_ptr<Form> form = std::make_unique<Form>(
+        FormDef{"列表与容器", 480, 400, FormBorder::Skinned, FormStart::Manual, 40, 40}, controls);
+    form->OnCreated([&] {
+        HWND window = form->Handle();
+        HFONT font = reinterpret_cast<HFONT>(SendMessageA((*form)["数字框"].Handle(), WM_GETFONT, 0, 0));
+        HWND list = AddChild(window, font, "ListBox", LBS_NOTIFY | WS_VSCROLL, WS_EX_CLIENTEDGE,
+                             RECT{20, 166, 120, 110}, "");
+        for (const char *item : {"第一课", "第二课", "第三课", "第四课", "第五课", "第六课", "第七课"})
+            SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        HWND tree = AddChild(window, font, WC_TREEVIEWA, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT,
+                             WS_EX_CLIENTEDGE, RECT{150, 166, 130, 110}, "");
+        TVINSERTSTRUCTA insert{};
+        insert.hInsertAfter = TVI_LAST;
+        insert.item.mask = TVIF_TEXT;
+        insert.item.pszText = const_cast<char *>("入门基础");
+        HTREEITEM root = reinterpret_cast<HTREEITEM>(
+            SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+        for (const char *item : {"日语的发音", "声调和语调"})
+        {
+            insert.hParent = root;
+            insert.item.pszText = const_cast<char *>(item);
+            SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert));
+        }
+        SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+        AddChild(window, font, "SysIPAddress32", 0, WS_EX_CLIENTEDGE, RECT{300, 206, 160, 24}, "");
+        AddChild(window, font, "SysDateTimePick32", 0, WS_EX_CLIENTEDGE, RECT{300, 240, 160, 24}, "");
+        Control report = (*form)["报表"];
+        for (const auto &row : std::vector<std::vector<std::string>>{{"学生", "学生"}, {"先生", "老师"},
+                                                                   {"学校", "学校"}})
+            report.AddRow(row);
+        SendMessageA((*form)["微调"].Handle(), UDM_SETBUDDY, reinterpret_cast<WPARAM>((*form)["数字框"].Handle()), 0);
+        SkinManager_AttachForm(window);
+        SkinManager_SkinContainer((*form)["分组框"].Handle(), 1, RGB(255, 255, 255), 255);
+        SkinManager_SkinContainer((*form)["外形框"].Handle(), 1, RGB(236, 236, 236), 255, 1);
+        SkinManager_SkinContainer((*form)["页一"].Handle(), 0, 0);
+        panel.Attach((*form)["选择夹"].Handle(), PanelShape_Rectangle, PanelEdgeSide_None, 1, 0, {}, 3);
+    });
+    ASSERT_TRUE(form->Show());
+    HWND window = form->Handle();
+    RedrawAll(window);
+    Test_SaveWindowPng(window, "skin_containers.png", true);
     form.reset();
 }
 } // namespace

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "gfx/gfx_bitmap.h"
-#include "gfx/gfx_encoders.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
 #include "skin/core/skin_form_attach.h"
@@ -124,24 +122,6 @@ int Tint(HWND window, int button)
     return GetGValue(pixel) - GetRValue(pixel);
 }
 
-void SaveScreenshot(HWND window, const std::string &file)
-{
-    RECT client{};
-    GetClientRect(window, &client);
-    HDC source = GetDC(window);
-    HDC memory = CreateCompatibleDC(source);
-    HBITMAP bitmap = CreateCompatibleBitmap(source, client.right, client.bottom);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    GfxBitmap picture;
-    if (picture.CreateFromHbitmap(bitmap))
-        picture.SaveToFile(file, kGfxImageFormatPng);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, source);
-}
-
 class SkinPointerTest : public ::testing::Test
 {
 protected:
@@ -203,7 +183,7 @@ TEST_F(SkinPointerTest, HoverTintsTheButtonAndLeavingStopsTheTimer)
         << "the minimize button is tinted";
     EXPECT_EQ(record.hoveredButton, 1);
     EXPECT_TRUE(record.fadeTimerOn);
-    SaveScreenshot(window, "skinned_form.png");
+    Test_SaveWindowPng(window, "skinned_form.png", false);
 
     SendInputs({MoveTo(ToScreen(window, POINT{-30, 150}))});
     ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] { return !record.fadeTimerOn; })) << "the fade timer stops";

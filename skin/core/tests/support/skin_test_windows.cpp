@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "gfx/gfx_bitmap.h"
+#include "gfx/gfx_encoders.h"
 #include "skin/core/skin_back_buffer.h"
 #include "skin/core/skin_form_table.h"
 #include "skin/core/skin_manager.h"
@@ -200,4 +201,28 @@ HWND SkinWindowTest::AddWindow(int x, int y, int width, int height)
 {
     windows_.push_back(Test_CreateForm(x, y, width, height));
     return windows_.back();
+}
+
+void Test_SaveWindowPng(HWND window, const std::string &file, bool wholeWindow)
+{
+    RECT area{};
+    if (wholeWindow)
+    {
+        GetWindowRect(window, &area);
+        OffsetRect(&area, -area.left, -area.top);
+    }
+    else
+        GetClientRect(window, &area);
+    HDC source = wholeWindow ? GetWindowDC(window) : GetDC(window);
+    HDC memory = CreateCompatibleDC(source);
+    HBITMAP bitmap = CreateCompatibleBitmap(source, area.right, area.bottom);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, area.right, area.bottom, source, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    GfxBitmap picture;
+    if (picture.CreateFromHbitmap(bitmap))
+        picture.SaveToFile(file, kGfxImageFormatPng);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, source);
 }

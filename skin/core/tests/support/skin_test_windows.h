@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 // Skin_Startup, once for the test program.
@@ -51,6 +52,9 @@ private:
 COLORREF Test_BitmapPixel(HBITMAP bitmap, int x, int y);
 // Whether each channel of two colours differs by at most `tolerance`.
 bool Test_NearColour(COLORREF a, COLORREF b, int tolerance = 3);
+// Saves what the window shows as a PNG file, for a person to look at: its whole window DC, or only its
+// client DC.
+void Test_SaveWindowPng(HWND window, const std::string &file, bool wholeWindow);
 
 // Base of the tests that make windows: the skin is started; afterwards the windows made through it are
 // destroyed and the table emptied, no back buffer may be left registered and no other top-level window
