@@ -141,14 +141,14 @@ void DrawImageButtonLook(GfxGraphics &graphics, UINT state, float w, float h)
     Outline(graphics, inner, kWhite, 120);
 }
 
-// The picture and caption side by side (`captionShown` nonzero) or stacked.
+// The picture and caption side by side (`imageLeftOfCaption` nonzero) or stacked.
 void DrawImageButtonContent(GfxGraphics &graphics, HWND window, const SkinButtonRecord &record, float w, float h)
 {
     RECT client{};
     GetClientRect(window, &client);
     const float cw = static_cast<float>(client.right);
     const float ch = static_cast<float>(client.bottom);
-    if (record.captionShown != 0)
+    if (record.imageLeftOfCaption != 0)
     {
         if (record.normalImage.empty())
             return SkinButton_DrawCaption(graphics, window, record, GfxRectF{0.0f, 0.0f, w, h});

@@ -47,7 +47,7 @@ struct SkinButtonRecord : SkinControlRecordHead
     std::vector<uint8_t> pressedImage;
     std::vector<uint8_t> disabledImage;
     // An image button's layout: nonzero puts the picture left of the caption, 0 puts it above.
-    int32_t captionShown = 0;
+    int32_t imageLeftOfCaption = 0;
     // The button's window text.
     std::string caption;
     // 1 from WM_SETFOCUS to WM_KILLFOCUS.

@@ -47,7 +47,7 @@ int SkinManager_SkinImageButton(HWND button, const std::vector<uint8_t> &image, 
         return 0;
     record->kind = SkinButtonKind::ImageButton;
     record->normalImage = image;
-    record->captionShown = captionShown;
+    record->imageLeftOfCaption = captionShown;
     record->caption = Skin_GetWindowText(button);
     SetToolTip(*record, toolTipText);
     SkinButton_MakeOwnerDrawn(button);

@@ -35,7 +35,7 @@ TEST_F(SkinRegistrationTest, AnImageButtonRegisteredTwiceKeepsOneRecordAndOneToo
     EXPECT_EQ(SkinManager_SkinImageButton(button, Test_PicturePng(4, 4, RGB(4, 5, 6)), 1, "提示二"), 1);
     EXPECT_EQ(record.buttons.Count(), buttons);
     EXPECT_EQ(skinned.kind, SkinButtonKind::ImageButton);
-    EXPECT_EQ(skinned.captionShown, 1);
+    EXPECT_EQ(skinned.imageLeftOfCaption, 1);
     EXPECT_EQ(skinned.caption, "按钮");
     EXPECT_EQ(Test_PictureSize(skinned.normalImage).cx, 4);
     ASSERT_NE(skinned.toolTip.GetHandle(), nullptr);
