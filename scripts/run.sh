@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # run.sh: installs what is missing, builds, lays out the run directory with the sample course
-# and starts the main program under Wine. Without a display it runs on Xvfb and saves a screenshot.
+# and starts the main program under Wine. Without a display it runs on Xvfb and saves screenshots of the
+# main, course and basics windows.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
@@ -21,9 +22,4 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   "$QUENDLE_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
   cd "$run" && exec "$QUENDLE_WINE" "$program"
 fi
-shot="$build/screenshot.png"
-bash "$here/with-display.sh" "$build" bash -c '
-  cd "$1" && "$4" "$2" & pid=$!
-  sleep "${QUENDLE_SHOT_DELAY:-8}"
-  import -window root "$3" && echo "Screenshot of the main window: $3"
-  kill $pid 2>/dev/null; wineserver -k' _ "$run" "$program" "$shot" "$QUENDLE_WINE"
+bash "$here/with-display.sh" "$build" bash "$here/tutor-screenshots.sh" "$run" "$program" "$QUENDLE_WINE" "$build"

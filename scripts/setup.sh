@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ tcl dpkg-dev sqlite3
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-  wine wine64 xvfb x11-utils x11-apps imagemagick
+  wine wine64 xvfb x11-utils x11-apps xdotool imagemagick
   locales fonts-wqy-zenhei fonts-noto-cjk
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   espeak-ng lame sox
