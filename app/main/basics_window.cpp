@@ -6,7 +6,11 @@
 #include "app/main/basics_window_viewer.h"
 #include "app/data/run_directory.h"
 #include "app/main/program_state.h"
+#include "app/main/tutor_pictures.h"
 #include "platform/forms/form.h"
+#include "skin/core/skin_form_attach.h"
+#include "skin/core/skin_registration.h"
+#include "skin/core/skin_status_bar.h"
 
 namespace {
 
@@ -87,6 +91,24 @@ std::vector<ControlDef> Controls()
     return rows;
 }
 
+// The skinned frame with the main window's frame options and the Flash hint in the status bar, and the
+// five radio rows as containers.
+void SkinFrame(Form &form)
+{
+    HWND window = form.Handle();
+    SkinAttachOptions options;
+    options.captionHeight = 110;
+    options.menuButton = true;
+    options.statusHeight = 25;
+    options.statusItems = std::vector<StatusItemRecord>{{form.Width() - 20, "qing", TutorPicture_Bytes(kBasicsHintIcon)}};
+    SkinManager_AttachForm(window, options);
+    SkinManager_SetStatusItem(window, 1, "温馨提示：请确保您的电脑已安装flashplayer，方能正确播放flash",
+                              TutorPicture_Bytes(kBasicsHintIcon));
+    SkinManager_SetStatusBarStyle(window, 0, 1);
+    for (const Topic &topic : Topics())
+        SkinManager_SkinContainer(form[topic.row].Handle(), 1, Forms_WindowColour(), 255);
+}
+
 void AttachHandlers(Form &form)
 {
     form.OnCreated(BasicsWindow_OnCreate);
@@ -110,7 +132,7 @@ const char *const *BasicsWindow_TopicTitles()
 
 Form &BasicsWindow_Form()
 {
-    static Form form(FormDef{"", 800, 600, FormBorder::Sizable, FormStart::CentreOwner}, Controls());
+    static Form form(FormDef{"", 800, 600, FormBorder::Skinned, FormStart::CentreOwner}, Controls());
     static bool attached = false;
     if (!attached) {
         attached = true;
@@ -126,11 +148,12 @@ BasicsAnimationViewer &BasicsWindow_Viewer()
     return viewer;
 }
 
-void BasicsWindow_OnTopic(int item)
+INT_PTR CALLBACK BasicsWindow_OnTopic(INT_PTR item)
 {
     if (item >= 1 && item <= kBasicsTopicCount)
         g_basicsTopic = BasicsWindow_TopicTitles()[item - 1];
     BasicsWindow_Form().ShowModal(MainWindow_Form().Handle());
+    return 0;
 }
 
 void BasicsWindow_OnCreate()
@@ -144,6 +167,7 @@ void BasicsWindow_OnCreate()
 void BasicsWindow_Setup()
 {
     Form &form = BasicsWindow_Form();
+    SkinFrame(form);
     BasicsWindow_Viewer().SetTopic(g_basicsTopic);
     for (const Topic &topic : Topics()) {
         const bool chosen = g_basicsTopic == topic.title;

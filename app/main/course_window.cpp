@@ -6,11 +6,16 @@
 #include "app/data/course_settings.h"
 #include "app/main/main_window.h"
 #include "app/main/program_state.h"
+#include "app/main/tutor_objects.h"
+#include "app/main/tutor_pictures.h"
 #include "app/study/study_hall.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message_boxes.h"
+#include "skin/core/skin_form_attach.h"
+#include "skin/core/skin_registration.h"
+#include "skin/widgets/skin_nav_bar.h"
 
 namespace {
 
@@ -65,7 +70,7 @@ void AttachHandlers(Form &form)
 
 Form &CourseWindow_Form()
 {
-    static Form form(FormDef{"选择新的学习课程", 358, 462, FormBorder::FixedDialog, FormStart::CentreOwner}, Controls());
+    static Form form(FormDef{"选择新的学习课程", 358, 462, FormBorder::Skinned, FormStart::CentreOwner}, Controls());
     static bool attached = false;
     if (!attached) {
         attached = true;
@@ -83,11 +88,18 @@ void CourseWindow_OnCourseButton()
     }
     Forms_MessageBoxes().Show(MainWindow_Form().Handle(), "请到练习大厅。先点击交卷按钮后，再选择课程", "交卷提示",
                               MsgButtons::Ok);
-    MainWindow_SelectNavItem(2, true);
+    g_mainNavBar->SelectItem(2, 1);
 }
 
 void CourseWindow_OnCreate()
 {
+    Form &form = CourseWindow_Form();
+    SkinAttachOptions options;
+    options.statusItems = std::vector<StatusItemRecord>{};
+    options.image = TutorPicture_Bytes(kCourseWindowPicture);
+    options.imageMode = SkinImageMode::TopLeft;
+    SkinManager_AttachForm(form.Handle(), options);
+    SkinManager_SkinContainer(form["外形框1"].Handle(), 1, 0xFFFFFF, 245);
     g_coursePicked = false;
     CourseWindow_FillList(CourseListQuery());
 }

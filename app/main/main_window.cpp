@@ -3,11 +3,12 @@
 
 #include <cstdlib>
 
+#include "app/main/basics_window.h"
 #include "app/main/course_window.h"
 #include "app/data/course_paths.h"
 #include "app/data/course_settings.h"
 #include "app/main/main_window_form.h"
-#include "app/main/main_window_stand_ins.h"
+#include "app/main/main_window_skin.h"
 #include "app/main/notice_window.h"
 #include "app/practice/practice_hall.h"
 #include "app/main/program_state.h"
@@ -26,7 +27,6 @@ void AttachHandlers(Form &form)
     form.OnTimer("公告提示时钟", NoticeWindow_Open);
     form.OnClick("迷你学习模式按钮", MainWindow_OnCompactModeButton);
     form.OnClick("课程选择按钮", CourseWindow_OnCourseButton);
-    MainWindowStandIns_Attach(form);
     StudyHall_AttachHandlers(form);
     PracticeHall_BindEvents(form);
 }
@@ -62,7 +62,9 @@ Form &MainWindow_Form()
 void MainWindow_OnCreate()
 {
     Form &form = MainWindow_Form();
+    MainWindow_SetupSkin();
     form["主选择夹"].Move(5, 100, form["主选择夹"].Width(), form["主选择夹"].Height());
+    MainWindow_AttachTabPanel();
     MainWindow_SetupNavBar();
     MainWindow_LoadCourseFromIni();
     g_autoMode = 0;
@@ -70,12 +72,12 @@ void MainWindow_OnCreate()
     g_testIdle = 1;
     g_audioFolder = "kewen";
     g_textSection = 1;
+    MainWindow_SkinStudyHall();
     BasicsWindow_SetupTopicList();
     if (!MainWindow_OpenStudyDatabase())
         ReportUnreadableDatabase(StudyDatabase());
     StudyHall_QuerySection();
 
-    MainWindow_SetupPracticeModeList();
     PracticeHall_Setup();
     // The first choice set came from ExerciseDatabase; a probe of the file tells whether it could be read.
     DbConnection exerciseProbe;

@@ -1,8 +1,9 @@
 #pragma once
 // The main window: start-up sequence, navigation, the compact switch and the page layouts.
 // GUI thread only.
+#include <windows.h>
 
-// Creation handler: opens the course's study list and the practice hall, starts 公告提示时钟.
+// Creation handler: skins the window, opens the course's study list and the practice hall, starts 公告提示时钟.
 void MainWindow_OnCreate();
 // Reads CourseSelection into g_courseName and g_courseIndex and shows the name.
 void MainWindow_LoadCourseFromIni();
@@ -11,12 +12,12 @@ void MainWindow_LoadCourseFromIni();
 bool MainWindow_OpenStudyDatabase();
 bool MainWindow_OpenExerciseDatabase();
 
-// The navigation bar's callback with the 1-based item (学习大厅 ... 帮助中心).
-void MainWindow_OnNavItem(int item);
-// Selects a navigation item as the learner's click would and, when fire is set, runs its action.
-// Returns 0 for an item outside 1 to 7, else 1.
+// The navigation bar's callback with the 1-based item (学习大厅 ... 帮助中心). Returns 0.
+INT_PTR CALLBACK MainWindow_OnNavItem(INT_PTR item);
+// Selects an item of g_mainNavBar and, when fire is set, runs its action. Returns 0 for an item outside
+// 1 to 7, else 1.
 int MainWindow_SelectNavItem(int item, bool fire);
-// The selected navigation item, 1 to 7.
+// The selected item of g_mainNavBar, 1 to 7.
 int MainWindow_SelectedNavItem();
 // Starts Pocketlet.exe from RunDirectory and ends; keeps running, with a message, when it does not start.
 void MainWindow_OnCompactModeButton();

@@ -2,8 +2,6 @@
 // the help link and the hidden storage lists. The study and practice pages have files of their own.
 #include "app/main/main_window_form.h"
 
-#include "app/main/main_window_stand_ins.h"
-
 namespace {
 
 using K = ControlKind;
@@ -23,7 +21,8 @@ ControlDef StorageList(const char *name, int columns)
 std::vector<ControlDef> FrameAndBasicsPage()
 {
     return {
-        {K::Host, "图片框2", "", 5, 10, 595, 65},
+        // Seven items 85 wide, 90 apart.
+        {K::Host, "图片框2", "", 5, 10, 630, 65},
         {K::TabControl, "主选择夹", "", 5, 100, 876, 454, "", F::NoTabHeaders},
         {K::TabPage, "学习大厅页", "主选择夹", 0, 0, 0, 0, "学习大厅"},
         {K::TabPage, "练习大厅页", "主选择夹", 0, 0, 0, 0, "练习大厅"},
@@ -51,7 +50,7 @@ void Append(std::vector<ControlDef> &rows, std::vector<ControlDef> more)
 
 FormDef MainWindowForm_Def()
 {
-    return FormDef{"Quendle-Marrowby", 900, 620, FormBorder::Sizable, FormStart::CentreScreen};
+    return FormDef{"Quendle-Marrowby", 900, 620, FormBorder::Skinned, FormStart::CentreScreen};
 }
 
 ControlDef MainWindowForm_Combo(const char *name, const char *parent, int left, int top, int width,
@@ -68,6 +67,5 @@ std::vector<ControlDef> MainWindowForm_Controls()
     std::vector<ControlDef> rows = FrameAndBasicsPage();
     Append(rows, MainWindowForm_StudyPage());
     Append(rows, MainWindowForm_PracticePage());
-    Append(rows, MainWindowStandIns_Controls());
     return rows;
 }

@@ -90,7 +90,7 @@ std::vector<ControlDef> MainWindowForm_StudyPage()
 
         // Vocabulary book panel at the display's right edge.
         {K::Frame, "学习大厅功能按钮外形框", "全文学习页", 632, 41, 80, 110, "", F::Hidden | F::Border},
-        {K::ImageButton, "关闭生词本", "学习大厅功能按钮外形框", 66, 2, 12, 12, "×"},
+        {K::ImageButton, "关闭生词本", "学习大厅功能按钮外形框", 66, 2, 12, 12},
         {K::PictureBox, "难度系数图片框", "学习大厅功能按钮外形框", 2, 16, 75, 20},
         {K::Label, "透明标签2", "学习大厅功能按钮外形框", 2, 40, 76, 44, "提示：鼠标右键单击生词本列表可删除当前生词。"},
         {K::Button, "修改难度系数按钮", "学习大厅功能按钮外形框", 2, 84, 76, 22, "修改难度系数", F::Hidden},

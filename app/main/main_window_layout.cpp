@@ -6,7 +6,6 @@
 
 #include <initializer_list>
 
-#include "app/main/main_window_stand_ins.h"
 #include "app/main/program_state.h"
 #include "app/study/read_aloud.h"
 #include "platform/forms/form.h"
@@ -40,7 +39,6 @@ void MainWindow_OnResize()
     MainWindow_LayoutStudyPage();
     MainWindow_LayoutBasicsPage();
     MainWindow_LayoutPracticePage();
-    MainWindowStandIns_FitLists();
 }
 
 void MainWindow_LayoutStudyPage()

@@ -87,7 +87,7 @@ void OnHelpCentre()
 
 } // namespace
 
-void MainWindow_OnNavItem(int item)
+INT_PTR CALLBACK MainWindow_OnNavItem(INT_PTR item)
 {
     switch (item) {
     case kStudyHall:
@@ -114,6 +114,7 @@ void MainWindow_OnNavItem(int item)
     default:
         break;
     }
+    return 0;
 }
 
 void MainWindow_OnCompactModeButton()

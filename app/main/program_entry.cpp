@@ -1,26 +1,34 @@
-// The main program's entry: the run time's start-up, the exit routine, the main window and its message loop.
+// The main program's entry: the global objects, the exit routine, the skin's and the run time's start-up, the
+// main window and its message loop.
 #include <windows.h>
 
 #include "app/main/program_state.h"
+#include "app/main/tutor_objects.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
 #include "platform/media/media_player.h"
+#include "skin/core/skin_manager.h"
 
 namespace {
 
-// Releases what the program holds open: the main record set, its connection and the player's file.
+// Releases what the program holds open: the main record set, its connection, the player's file and the
+// global skin objects, then the skin itself, which shuts GDI+ down.
 void ReleaseProgramObjects()
 {
     MainWindow_Records().Close();
     MainWindow_Connection().Close();
     MainWindow_Player().Open("");
+    TutorObjects_Release();
+    g_skinManager.Shutdown();
 }
 
 int ProgramEntry()
 {
+    TutorObjects_Create();
     Forms_AtExit(ReleaseProgramObjects);
+    Skin_Startup();
     if (!Forms_Startup())
         return 1;
     return Forms_Run(MainWindow_Form());

@@ -3,12 +3,20 @@
 // ICO bytes drawn at build time (every ICO holds 32-bit images with alpha, its largest image first). The
 // bytes live for the whole run.
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 struct TutorPicture
 {
     const unsigned char *data;
     size_t size;
 };
+
+// A copy of the picture's bytes, as the skin takes them.
+inline std::vector<uint8_t> TutorPicture_Bytes(const TutorPicture &picture)
+{
+    return std::vector<uint8_t>(picture.data, picture.data + picture.size);
+}
 
 extern const TutorPicture kSkinPicture;         // JPEG 900 x 540, baseline 8-bit; dark rows 0 to 110
 extern const TutorPicture kStatusVersionIcon;   // ICO 48, 32 and 16: status item 1

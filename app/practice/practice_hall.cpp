@@ -6,6 +6,7 @@
 #include "app/data/course_queries.h"
 #include "app/data/course_schema.h"
 #include "app/main/main_window.h"
+#include "app/main/tutor_objects.h"
 #include "app/practice/practice_hall_order.h"
 #include "app/main/program_state.h"
 #include "app/practice/recall_practice.h"
@@ -13,6 +14,7 @@
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message_boxes.h"
+#include "skin/widgets/skin_list_view.h"
 
 namespace {
 
@@ -60,13 +62,16 @@ void PracticeHall_BindEvents(Form &mainForm)
 
 void PracticeHall_Setup()
 {
+    PracticeHall_SkinPage();
+    g_practiceModeList->SelectItem(1);
     g_choiceMode = kModeSoundToJapanese;
     ChoiceTest_LoadSet();
     g_recallJapaneseShown = 0;
     g_recallChineseShown = 0;
+    g_practiceModeList->SetItemClickHandler(ControlCallback_Address(PracticeHall_OnMode));
 }
 
-void PracticeHall_OnMode(int item)
+INT_PTR CALLBACK PracticeHall_OnMode(INT_PTR item)
 {
     Form &form = MainWindow_Form();
     ShowPage(kChoicePage);
@@ -76,7 +81,7 @@ void PracticeHall_OnMode(int item)
     form["打字提示图片框"].SetVisible(false);
     if (g_testIdle != 1) {
         Forms_MessageBoxes().Show(form.Handle(), "请先交卷后，再选择其他练习模式", "交卷提示", MsgButtons::Ok);
-        return;
+        return 0;
     }
     switch (item) {
     case 1:
@@ -103,6 +108,7 @@ void PracticeHall_OnMode(int item)
     default:
         break;
     }
+    return 0;
 }
 
 void PracticeHall_FillOrderList(RecordSet &records)

@@ -1,6 +1,8 @@
 #pragma once
 // The practice hall, page 1 of the main window: the five practice modes over the shared order and
 // shuffle lists. Works on the main form and the program state; GUI thread only.
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -11,11 +13,14 @@ class RecordSet;
 // Attaches every page-1 event of the main form; called once before the form is first created.
 void PracticeHall_BindEvents(Form &mainForm);
 
-// Start-up step after the mode list holds its five modes with mode 1 selected: the practice state and
-// the first choice set (sentences of "音选日") loaded, which leaves the main connection on ExerciseDatabase.
+// Start-up step: the page skinned, the five modes on g_practiceModeList with mode 1 selected (no mode
+// runs), the practice state and the first choice set (sentences of "音选日") loaded, which leaves the main
+// connection on ExerciseDatabase; the list's click routine is set last.
 void PracticeHall_Setup();
-// The mode list's callback with the 1-based mode the learner clicked.
-void PracticeHall_OnMode(int item);
+// The skin of page 1: its containers and the mode list with its five modes (practice_hall_skin.cpp).
+void PracticeHall_SkinPage();
+// The mode list's callback with the 1-based mode the learner clicked. Returns 0.
+INT_PTR CALLBACK PracticeHall_OnMode(INT_PTR item);
 
 // The load step the three practices share: g_practiceCount = the open set's record count, and
 // 顺序对照列表框 refilled with each row's biaoshi in query order.

@@ -9,7 +9,9 @@
 #include "app/data/run_directory.h"
 #include "app/main/main_window.h"
 #include "app/main/program_state.h"
+#include "app/main/tutor_objects.h"
 #include "platform/forms/form.h"
+#include "skin/widgets/skin_list_view.h"
 
 namespace {
 
@@ -105,13 +107,8 @@ TEST_F(BasicsWindowTest, ATopicClickOpensTheWindowModalAndEachOpeningStartsWithT
     std::string path;
     HWND owner = nullptr;
     const auto clickTopic3 = [] {
-        Control list = MainWindow_Form()["入门基础主题列表"];
-        ASSERT_EQ(list.RowCount(), 5);
-        RECT row{LVIR_BOUNDS, 0, 0, 0};
-        SendMessageA(list.Handle(), LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));
-        const POINT at{row.left + 20, (row.top + row.bottom) / 2};
-        SendMessageA(list.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        SendMessageA(list.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        ASSERT_EQ(g_basicsTopicList->GetItemCount(), 5);
+        PressListItem(*g_basicsTopicList, MainWindow_Form()["入门基础列表标签"], 3);
     };
     ASSERT_TRUE(WhileModalOpen(window, clickTopic3, [&] {
         title = window.Title();

@@ -4,11 +4,18 @@
 #include "app/main/course_window.h"
 #include "app/data/run_directory.h"
 #include "app/main/notice_window.h"
+#include "app/main/main_window.h"
 #include "app/main/program_state.h"
+#include "app/main/tests/tutor_skin_start.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
+#include "skin/core/skin_back_buffer.h"
+#include "skin/core/skin_form_record.h"
+#include "skin/core/skin_form_table.h"
+#include "skin/widgets/skin_list_view.h"
+#include "skin/widgets/skin_nav_bar.h"
 #include "tests/support/course_copy.h"
 #include "tests/support/folder_tree.h"
 
@@ -21,6 +28,12 @@ struct ModalWatch
     bool opened = false;
 };
 ModalWatch g_watch;
+
+BOOL CALLBACK CountWindow(HWND, LPARAM counter)
+{
+    ++*reinterpret_cast<int *>(counter);
+    return TRUE;
+}
 
 void CALLBACK OnModalWatch(HWND, UINT, UINT_PTR id, DWORD)
 {
@@ -56,6 +69,7 @@ void MainWindowTest::SetUpTestSuite()
 {
     static const bool started = Forms_Startup();
     ASSERT_TRUE(started);
+    Test_StartTutorSkin();
 }
 
 void MainWindowTest::SetUp()
@@ -98,6 +112,26 @@ void PressLeft(const Control &control, int x, int y)
         SendMessageA(control.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
 }
 
+void ClickNavItem(int item)
+{
+    HWND host = MainWindow_Form()["图片框2"].Handle();
+    const RECT r = g_mainNavBar->GetItemRect(item);
+    const LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    SendMessageA(host, WM_MOUSEMOVE, 0, centre);
+    SendMessageA(host, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    if (IsWindow(host))
+        SendMessageA(host, WM_LBUTTONUP, 0, centre);
+}
+
+void PressListItem(const SkinListView &list, const Control &host, int item)
+{
+    const RECT r = list.GetItemRect(item);
+    const LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    SendMessageA(host.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    if (IsWindow(host.Handle()))
+        SendMessageA(host.Handle(), WM_LBUTTONUP, 0, centre);
+}
+
 bool WhileModalOpen(Form &modal, const std::function<void()> &open, const std::function<void()> &inside)
 {
     g_watch = ModalWatch{&modal, inside, false};
@@ -105,6 +139,44 @@ bool WhileModalOpen(Form &modal, const std::function<void()> &open, const std::f
     open();
     KillTimer(nullptr, timer);
     return g_watch.opened;
+}
+
+int Test_CountTopLevelWindows()
+{
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+std::vector<HGDIOBJ> Test_SkinHandlesOf(HWND form)
+{
+    std::vector<HGDIOBJ> handles;
+    const SkinFormRecord *record = Skin_FormRecord(Skin_FindFormIndex(form));
+    if (record == nullptr)
+        return handles;
+    const auto add = [&handles](HGDIOBJ handle) {
+        if (handle != nullptr && handle != GetStockObject(NULL_BRUSH))
+            handles.push_back(handle);
+    };
+    for (HGDIOBJ handle : {static_cast<HGDIOBJ>(record->composedDc), static_cast<HGDIOBJ>(record->captionBandDc),
+                           static_cast<HGDIOBJ>(record->statusBandDc), static_cast<HGDIOBJ>(record->captionBandBitmap),
+                           static_cast<HGDIOBJ>(record->statusBandBitmap)})
+        add(handle);
+    for (const SkinChildBrush &pair : record->childBrushes) {
+        add(pair.brush);
+        add(pair.bitmap);
+    }
+    return handles;
+}
+
+std::vector<HGDIOBJ> Test_BackBufferHandles()
+{
+    std::vector<HGDIOBJ> handles;
+    for (const BackBufferEntry &entry : g_backBufferRegistry) {
+        handles.push_back(entry.dc);
+        handles.push_back(entry.bitmap);
+    }
+    return handles;
 }
 
 std::vector<std::string> QueryColumn(const std::string &database, const SqlQuery &query, const char *column)

@@ -8,10 +8,12 @@
 #include "app/data/run_directory.h"
 #include "app/main/main_window.h"
 #include "app/main/program_state.h"
+#include "app/main/tutor_objects.h"
 #include "app/study/study_hall.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
+#include "skin/widgets/skin_nav_bar.h"
 
 namespace {
 
@@ -33,10 +35,9 @@ bool OnExerciseDatabase()
     return MainWindow_Records().Open(ExerciseSetQuery("Lesson1音选日句子")) && MainWindow_Records().RecordCount() == 5;
 }
 
-TEST_F(NavigationTest, TheNavigationButtonsSwitchPagesAndKeepTheClickedItemSelected)
+TEST_F(NavigationTest, TheNavigationBarSwitchesPagesAndKeepsTheClickedItemSelected)
 {
     StartMainWindow();
-    Form &form = MainWindow_Form();
     const struct
     {
         int item;
@@ -44,13 +45,35 @@ TEST_F(NavigationTest, TheNavigationButtonsSwitchPagesAndKeepTheClickedItemSelec
     } steps[] = {{3, 2}, {2, 1}, {1, 0}, {2, 1}, {3, 2}};
     for (const auto &step : steps) {
         SCOPED_TRACE(step.item);
-        Click(form["导航按钮" + std::to_string(step.item)]);
+        ClickNavItem(step.item);
         EXPECT_EQ(Page(), step.page);
         EXPECT_EQ(MainWindow_SelectedNavItem(), step.item);
+        EXPECT_TRUE(g_mainNavBar->IsItemChecked(step.item));
     }
+    // A second click on the selected item runs nothing: the page shown by code stays.
+    MainWindow_Form()["主选择夹"].SetSelectedIndex(0);
+    ClickNavItem(3);
+    EXPECT_EQ(Page(), 0);
     EXPECT_EQ(MainWindow_SelectNavItem(8, true), 0);
     EXPECT_EQ(MainWindow_SelectedNavItem(), 3);
     EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST_F(NavigationTest, TheBarShowsTheClickedItemAlsoWhenItsActionRefusesOrOpensAWindow)
+{
+    StartMainWindow();
+    EXPECT_TRUE(WhileModalOpen(CourseWindow_Form(), [] { ClickNavItem(4); }, [] {}));
+    EXPECT_EQ(MainWindow_SelectedNavItem(), 4);
+    EXPECT_TRUE(g_mainNavBar->IsItemChecked(4));
+
+    ClickNavItem(2);
+    g_testIdle = 0;
+    ClickNavItem(1);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].title, "交卷提示");
+    EXPECT_EQ(Page(), 1);
+    EXPECT_EQ(MainWindow_SelectedNavItem(), 1);
+    EXPECT_TRUE(g_mainNavBar->IsItemChecked(1));
 }
 
 TEST_F(NavigationTest, PracticeHallStopsTheAutomaticModeAndPointsTheConnectionAtTheExercises)

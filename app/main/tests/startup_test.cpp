@@ -9,11 +9,13 @@
 #include "app/main/main_window.h"
 #include "app/main/notice_window.h"
 #include "app/main/program_state.h"
+#include "app/main/tutor_objects.h"
 #include "app/practice/practice_hall.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
+#include "skin/widgets/skin_list_view.h"
 
 namespace {
 
@@ -98,7 +100,10 @@ TEST_F(StartupTest, LoadsTheFirstChoiceSetAndLeavesTheConnectionOnTheStudyDataba
     ASSERT_FALSE(firstSet.empty());
     std::vector<std::string> loaded = ListColumn(form["顺序对照列表框"], 0);
     EXPECT_EQ(loaded, firstSet);
-    EXPECT_EQ(form["练习模式列表"].SelectedRow(), 0);
+    // Mode 1 is the current item, selected before the click routine was set, which therefore never ran for it.
+    EXPECT_EQ(g_practiceModeList->GetCurrentItem(), 1);
+    EXPECT_EQ(g_practiceModeList->IsSelected(1), 1);
+    EXPECT_EQ(g_practiceModeList->onItemClick, ControlCallback_Address(PracticeHall_OnMode));
     EXPECT_FALSE(form["题目标签"].Visible());
     EXPECT_TRUE(form["练习声音播放按钮"].Visible());
     EXPECT_EQ(g_testIdle, 1);

@@ -6,6 +6,7 @@
 #include "app/data/course_queries.h"
 #include "app/data/run_directory.h"
 #include "app/main/program_state.h"
+#include "app/main/tests/tutor_skin_start.h"
 #include "app/practice/result_window.h"
 #include "platform/db/ansi_utf8.h"
 #include "platform/db/db_connection.h"
@@ -25,6 +26,7 @@ public:
     void SetUp() override
     {
         ASSERT_TRUE(Forms_Startup());
+        Test_StartTutorSkin();
         folder_ = FolderTree_TempPath("quendle_practice_" + std::to_string(GetCurrentProcessId()));
         ASSERT_TRUE(CourseCopy_Make(folder_, false)) << folder_;
         // The wrong mark becomes a picture of another width, so a test can tell the marks apart.

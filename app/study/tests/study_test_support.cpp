@@ -6,6 +6,7 @@
 #include "app/data/path_text.h"
 #include "app/data/run_directory.h"
 #include "app/main/program_state.h"
+#include "app/main/tests/tutor_skin_start.h"
 #include "platform/db/db_connection.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
@@ -120,6 +121,7 @@ public:
     {
         CopyFolder() = FolderTree_TempPath("quendle-study-" + std::to_string(GetCurrentProcessId()));
         Forms_Startup();
+        Test_StartTutorSkin();
         ASSERT_TRUE(CourseCopy_Make(CopyFolder(), false)) << CopyFolder();
     }
     void TearDown() override { FolderTree_Remove(CopyFolder()); }
