@@ -125,6 +125,8 @@ void StudyHall_FillList()
 {
     Control list = StudyControl(kStudyList);
     Control copy = StudyControl(kStudyCopyList);
+    list.SetRedraw(false);
+    copy.SetRedraw(false);
     for (int column = list.ColumnCount() - 1; column >= 0; --column)
         list.DeleteColumn(column);
     const int width = list.Width();
@@ -155,6 +157,8 @@ void StudyHall_FillList()
         copy.AddRow({jp, cn});
     }
     records.Close();
+    list.SetRedraw(true);
+    copy.SetRedraw(true);
 
     listFilling = true;
     list.SelectRow(0);

@@ -142,6 +142,14 @@ void Control::Focus()
     SetFocus(hwnd);
 }
 
+void Control::SetRedraw(bool redraw)
+{
+    LIVE_OR();
+    SendMessageA(hwnd, WM_SETREDRAW, redraw ? TRUE : FALSE, 0);
+    if (redraw)
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 void Control::BringToFront()
 {
     LIVE_OR();

@@ -36,6 +36,9 @@ public:
     bool Visible() const;
     void SetVisible(bool visible);
     void Focus();
+    // Off: the control does not redraw after each change (a list filled row by row repaints itself at
+    // every row under Wine); back on, it redraws once, frame and children included.
+    void SetRedraw(bool redraw);
     // Puts the control above its overlapping siblings (a later table row lies above an earlier one).
     void BringToFront();
 

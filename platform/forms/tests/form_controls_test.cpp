@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/form.h"
+#include "platform/forms/forms_program.h"
 #include "platform/forms/tests/test_support.h"
 
 namespace
@@ -122,6 +123,27 @@ TEST_F(ControlsTest, ListViewAsStorage)
     list.ClearRows();
     EXPECT_EQ(list.RowCount(), 0);
     EXPECT_EQ(list.Cell(0, 0), "");
+}
+
+// Rows added while redrawing is off show once it is back on.
+TEST_F(ControlsTest, RowsAddedWithRedrawOffShowWhenItIsBackOn)
+{
+    Control list = form_["列表框1"];
+    list.SetRedraw(false);
+    for (int i = 0; i < 20; ++i)
+        list.AddRow({"私私私私私私", "我我我我我我"});
+    list.SetRedraw(true);
+    Forms_PumpMessages(200);
+    ASSERT_TRUE(IsWindowVisible(list.Handle()));
+    RECT row{LVIR_BOUNDS, 0, 0, 0};
+    ASSERT_TRUE(SendMessageA(list.Handle(), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row)));
+    HDC dc = GetDC(list.Handle());
+    int dark = 0;
+    for (int y = row.top; y < row.bottom; ++y)
+        for (int x = row.left; x < row.left + 80; ++x)
+            dark += GetRValue(GetPixel(dc, x, y)) < 128 ? 1 : 0;
+    ReleaseDC(list.Handle(), dc);
+    EXPECT_GT(dark, 10) << "the first row's text is drawn";
 }
 
 TEST_F(ControlsTest, ListViewColumnsAndCellMarks)
