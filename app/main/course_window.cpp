@@ -6,7 +6,6 @@
 #include "app/data/course_settings.h"
 #include "app/main/main_window.h"
 #include "app/main/program_state.h"
-#include "app/main/tutor_objects.h"
 #include "app/main/tutor_pictures.h"
 #include "app/study/study_hall.h"
 #include "platform/db/db_connection.h"
@@ -15,7 +14,6 @@
 #include "platform/forms/message_boxes.h"
 #include "skin/core/skin_form_attach.h"
 #include "skin/core/skin_registration.h"
-#include "skin/widgets/skin_nav_bar.h"
 
 namespace {
 
@@ -88,7 +86,7 @@ void CourseWindow_OnCourseButton()
     }
     Forms_MessageBoxes().Show(MainWindow_Form().Handle(), "请到练习大厅。先点击交卷按钮后，再选择课程", "交卷提示",
                               MsgButtons::Ok);
-    g_mainNavBar->SelectItem(2, 1);
+    MainWindow_SelectNavItem(2, true);
 }
 
 void CourseWindow_OnCreate()

@@ -11,6 +11,7 @@
 #include "app/data/course_writes.h"
 #include "app/practice/practice_hall.h"
 #include "app/main/program_state.h"
+#include "app/main/result_window_pictures.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
@@ -27,17 +28,19 @@ std::vector<ControlDef> Controls()
 {
     return {
         {ControlKind::PictureBox, kFace, "", 0, 0, 640, 480, "", CtlFlag::Border},
-        {ControlKind::Label, "题数显示标签", kFace, 24, 40, 84, 18, "共计：  题"},
-        {ControlKind::Label, "正确题数量显示标签", kFace, 112, 40, 76, 18, "正确：  题"},
-        {ControlKind::Label, "错题数量显示标签", kFace, 192, 40, 84, 18, "错误：  题"},
+        // The counts stand on the face picture.
+        {ControlKind::TransparentLabel, "题数显示标签", kFace, 24, 40, 84, 18, "共计：  题"},
+        {ControlKind::TransparentLabel, "正确题数量显示标签", kFace, 112, 40, 76, 18, "正确：  题"},
+        {ControlKind::TransparentLabel, "错题数量显示标签", kFace, 192, 40, 84, 18, "错误：  题"},
         {ControlKind::ListView, kList, kFace, 16, 96, 608, 336, "", CtlFlag::FullRowSelect | CtlFlag::GridLines, {},
          kDefaultColour, kDefaultColour, {}, -1,
          {{"题目", 242}, {"正确答案", 160}, {"您的答案", 160}, {"结果", 45}}},
         {ControlKind::RadioButton, "清空答题记录单选框", kFace, 24, 448, 112, 20, "清空答题记录", CtlFlag::Checked},
         {ControlKind::RadioButton, "错题重做单选框", kFace, 144, 448, 96, 20, "错题重做"},
-        {ControlKind::ImageButton, "确定按钮", kFace, 456, 445, 80, 26, "确定"},
-        {ControlKind::ImageButton, "取消按钮", kFace, 544, 445, 80, 26, "取消"},
-        {ControlKind::ImageButton, "退出软件按钮", kFace, 610, 6, 26, 18, "×"},
+        // The buttons' pictures carry their words.
+        {ControlKind::ImageButton, "确定按钮", kFace, 456, 445, 80, 26, ""},
+        {ControlKind::ImageButton, "取消按钮", kFace, 544, 445, 80, 26, ""},
+        {ControlKind::ImageButton, "退出软件按钮", kFace, 610, 6, 26, 18, ""},
     };
 }
 
@@ -77,6 +80,15 @@ void LoadMarkImages()
     ResultWindow_Form()[kList].SetCellImages(marks, 16, 16);
 }
 
+void ShowPictures()
+{
+    Form &form = ResultWindow_Form();
+    form[kFace].SetPicture(kResultFacePicture.data, kResultFacePicture.size);
+    form["确定按钮"].SetPicture(kResultOkPicture.data, kResultOkPicture.size);
+    form["取消按钮"].SetPicture(kResultCancelPicture.data, kResultCancelPicture.size);
+    form["退出软件按钮"].SetPicture(kResultClosePicture.data, kResultClosePicture.size);
+}
+
 void OnClose(bool &)
 {
     if (!redoTestStarted)
@@ -113,6 +125,7 @@ void ResultWindow_OnCreate()
 {
     redoTestStarted = false;
     g_redoWrongOnly = 0;
+    ShowPictures();
     LoadMarkImages();
     ResultWindow_ShowResults();
 }

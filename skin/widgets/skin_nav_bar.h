@@ -5,7 +5,8 @@
 // fired through Skin_CallRoutineWithArgs after the bar's own state change. Tab mode keeps one item selected
 // and shows its page window; toggle mode flips checkable items. Items are numbered from 1; a number outside
 // 1..count is refused everywhere. The host's WM_NCDESTROY ends the bar's life there and leaves the object
-// ready to attach to another host. GUI thread only.
+// ready to attach to another host; a click handler may destroy the host, which ends the click there.
+// GUI thread only.
 #include <windows.h>
 
 #include <cstdint>

@@ -81,6 +81,10 @@ LRESULT NavBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         if (buttonDown != 0)
         {
             OnClick(lParam);
+            // A handler that destroyed the host has reset the bar, and may have attached it elsewhere: the
+            // window and the procedure held for it are gone.
+            if (host != window)
+                return 0;
             buttonDown = 0;
         }
         break;
@@ -209,9 +213,13 @@ void NavBar::OnClick(LPARAM lParam)
             fadeIn = {b, 0};
         if (tabMode != 0 && b != selectedItem)
             ShowPage(b, SW_SHOWNA);
-        // The handler may change the bar; nothing read from it is used afterwards.
+        // The handler may change the bar; nothing read from it is used afterwards. When it ended the host
+        // the bar was reset, and the selection belongs to whatever the bar is attached to now.
+        const HWND clickedHost = host;
         if (tabMode == 0 || (b != selectedItem && wasChecked == 0))
             Skin_CallRoutineWithArgs(onClick, {b});
+        if (host != clickedHost)
+            return;
         selectedItem = b;
         return;
     }

@@ -83,8 +83,8 @@ TEST_F(SkinCaptionButtonsTest, LayoutPlacesTheStripAtTheRightEdge)
     };
     TestFormOptions usual;
     TestFormOptions all;
-    all.helpButton = true;
-    all.menuButton = true;
+    all.attach.helpButton = true;
+    all.attach.menuButton = true;
     TestFormOptions minimizeOnly;
     minimizeOnly.maximizeBox = false;
     const Case cases[] = {
@@ -134,8 +134,8 @@ TEST_F(SkinCaptionButtonsTest, HitTestBoundsAreStrict)
 TEST_F(SkinCaptionButtonsTest, ToolRectanglesAreTheButtonRectangles)
 {
     TestFormOptions all;
-    all.helpButton = true;
-    all.menuButton = true;
+    all.attach.helpButton = true;
+    all.attach.menuButton = true;
     const SkinFormRecord &form = *Skin_FormRecord(AddSkinnedForm(50, 50, 400, 300, all));
     ASSERT_NE(form.toolTip.GetHandle(), nullptr);
     for (int i = 1; i <= form.captionButtons.Count(); ++i)
@@ -262,7 +262,7 @@ TEST_F(SkinCaptionButtonsTest, PressesStartTheZoneSizingOrTheMove)
 TEST_F(SkinCaptionButtonsTest, FixedFormIsOnlyDraggedAndFormWithoutCaptionNeither)
 {
     TestFormOptions fixed;
-    fixed.resizable = false;
+    fixed.attach.resizable = false;
     const int form = RecordingForm(fixed);
     for (const POINT p : {POINT{1, 150}, POINT{200, 298}, POINT{200, 150}})
         SkinManager_BeginMoveOrResize(form, MAKELPARAM(p.x, p.y), ClientOf(form));
@@ -291,8 +291,8 @@ TEST_F(SkinCaptionButtonsTest, FixedFormIsOnlyDraggedAndFormWithoutCaptionNeithe
 TEST_F(SkinCaptionButtonsTest, EachButtonKindActs)
 {
     TestFormOptions all;
-    all.helpButton = true;
-    all.menuButton = true;
+    all.attach.helpButton = true;
+    all.attach.menuButton = true;
     const int form = RecordingForm(all);
     SkinFormRecord &record = *Skin_FormRecord(form);
     // Buttons: 1 help, 2 main menu, 3 minimize, 4 maximize, 5 close, 6 custom.

@@ -27,7 +27,7 @@ protected:
     int BareForm(int width = 700, int height = 300)
     {
         TestFormOptions options;
-        options.hasCaption = false;
+        options.attach.hasCaption = false;
         return AddSkinnedForm(40, 40, width, height, options);
     }
 };
@@ -77,9 +77,9 @@ TEST_F(SkinFormBackgroundTest, FormPictureWinsOverTheSkinPictureWithItsAverageCo
     g_skinImageMode = SkinImageMode::Stretched;
     g_baseColour = kBase;
     TestFormOptions options;
-    options.hasCaption = false;
-    options.image = Test_PicturePng(100, 50, kBlue);
-    options.imageMode = SkinImageMode::Centred;
+    options.attach.hasCaption = false;
+    options.attach.image = Test_PicturePng(100, 50, kBlue);
+    options.attach.imageMode = SkinImageMode::Centred;
     const int form = AddSkinnedForm(40, 40, 400, 300, options);
     SkinManager_PaintForm(form, nullptr, false);
     EXPECT_TRUE(Test_NearColour(Composed(form, 200, 150), kBlue, 8));
@@ -107,9 +107,9 @@ TEST_F(SkinFormBackgroundTest, GlossBrightensTheCaptionBandOnly)
 {
     g_baseColour = RGB(0, 80, 0);
     TestFormOptions options;
-    options.hasCaption = false;
-    options.captionHeight = 110;
-    options.captionGloss = true;
+    options.attach.hasCaption = false;
+    options.attach.captionHeight = 110;
+    options.attach.captionGloss = true;
     const int form = AddSkinnedForm(40, 40, 400, 300, options);
     SkinManager_PaintForm(form, nullptr, false);
     EXPECT_GT(GetGValue(Composed(form, 200, 5)), 80 + 60);
@@ -138,7 +138,7 @@ TEST_F(SkinFormBackgroundTest, RestoresCopyFromTheCleanBands)
 {
     g_baseColour = RGB(90, 90, 90);
     TestFormOptions options;
-    options.statusHeight = 25;
+    options.attach.statusHeight = 25;
     const int form = AddSkinnedForm(40, 40, 400, 300, options);
     SkinManager_PaintForm(form, nullptr, false);
     SkinFormRecord &record = *Skin_FormRecord(form);

@@ -31,20 +31,8 @@ void ReleasePaintState(SkinFormRecord &form)
 
 void Test_BuildFormRecord(int formIndex, const TestFormOptions &options)
 {
-    SkinAttachOptions attach;
-    attach.captionHeight = options.captionHeight;
-    attach.hasCaption = options.hasCaption;
-    attach.resizable = options.resizable;
-    attach.helpButton = options.helpButton;
-    attach.menuButton = options.menuButton;
-    attach.drawsTitle = options.drawsTitle;
-    attach.captionGloss = options.captionGloss;
-    attach.statusHeight = options.statusHeight;
-    attach.statusItems = options.statusItems;
-    attach.image = options.image;
-    attach.imageMode = options.imageMode;
     const LONG_PTR boxes = (options.minimizeBox ? WS_MINIMIZEBOX : 0) | (options.maximizeBox ? WS_MAXIMIZEBOX : 0);
-    Skin_BuildFormRecord(formIndex, Skin_FormRecord(formIndex)->window, boxes, attach);
+    Skin_BuildFormRecord(formIndex, Skin_FormRecord(formIndex)->window, boxes, options.attach);
 }
 
 void SkinFormTest::SetUp()

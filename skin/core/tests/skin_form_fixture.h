@@ -2,27 +2,16 @@
 // Skinned forms for the tests of the composed frame: WS_POPUP windows (client = window, as the region
 // and the copies assume) whose records hold what attachment stores, built through the engine's own
 // layout and status-bar set-up, without subclassing the window or skinning its children.
-#include <optional>
-#include <vector>
-
+#include "skin/core/skin_form_attach.h"
 #include "skin/core/skin_form_record.h"
 #include "skin/core/tests/support/skin_test_windows.h"
 
+// What attachment takes, and the window's minimize and maximize boxes.
 struct TestFormOptions
 {
-    int captionHeight = 25;
-    bool hasCaption = true;
-    bool resizable = true;
-    bool helpButton = false;
-    bool menuButton = false;
+    SkinAttachOptions attach;
     bool minimizeBox = true;
     bool maximizeBox = true;
-    bool drawsTitle = true;
-    bool captionGloss = false;
-    int statusHeight = 0;
-    std::optional<std::vector<StatusItemRecord>> statusItems;
-    std::vector<uint8_t> image;
-    std::optional<SkinImageMode> imageMode;
 };
 
 // Fills the record of a form as attachment does: frame margin 3, caption height at least 25, the caption

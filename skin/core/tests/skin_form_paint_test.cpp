@@ -53,8 +53,8 @@ protected:
     int StatusForm(int width = 400, int height = 300)
     {
         TestFormOptions options;
-        options.statusHeight = 25;
-        options.captionHeight = 40;
+        options.attach.statusHeight = 25;
+        options.attach.captionHeight = 40;
         return AddSkinnedForm(30, 30, width, height, options);
     }
 
@@ -125,7 +125,7 @@ TEST_F(SkinFormPaintTest, CleanBandsHoldTheBackgroundOfTheCaptionAndTheStatusBar
     EXPECT_NE(GetPixel(record.composedDc, record.statusRect.x + 100, record.statusRect.y + 12), RGB(100, 110, 120));
 
     TestFormOptions bare;
-    bare.hasCaption = false;
+    bare.attach.hasCaption = false;
     const int plain = AddSkinnedForm(30, 400, 300, 200, bare);
     SkinManager_PaintForm(plain, nullptr, false);
     EXPECT_EQ(Skin_FormRecord(plain)->captionBandDc, nullptr) << "no caption band without a caption";

@@ -34,12 +34,12 @@ TEST_F(SkinFramePictureTest, SavesTheComposedFrameOfA600x400Form)
     StatusItemRecord notice{-1, "今日课程：第一课", {}, RGB(20, 40, 120)};
     StatusItemRecord clock{120, "12:00", {}, 0};
     TestFormOptions options;
-    options.captionHeight = 60;
-    options.captionGloss = true;
-    options.helpButton = true;
-    options.menuButton = true;
-    options.statusHeight = 25;
-    options.statusItems = std::vector<StatusItemRecord>{version, clock, notice};
+    options.attach.captionHeight = 60;
+    options.attach.captionGloss = true;
+    options.attach.helpButton = true;
+    options.attach.menuButton = true;
+    options.attach.statusHeight = 25;
+    options.attach.statusItems = std::vector<StatusItemRecord>{version, clock, notice};
     const int formIndex = AddSkinnedForm(60, 60, 600, 400, options);
     SkinFormRecord &form = *Skin_FormRecord(formIndex);
     SetWindowTextA(form.window, "日语学习 - 蒙面的标题");

@@ -29,8 +29,8 @@ protected:
     int FormWithItems(std::optional<std::vector<StatusItemRecord>> items, int width = 800, int height = 600)
     {
         TestFormOptions options;
-        options.statusHeight = 25;
-        options.statusItems = std::move(items);
+        options.attach.statusHeight = 25;
+        options.attach.statusItems = std::move(items);
         return AddSkinnedForm(20, 20, width, height, options);
     }
 
@@ -184,7 +184,7 @@ TEST_F(SkinStatusBarTest, StyleTakesItsDefaultsForWhatIsNotGiven)
 TEST_F(SkinStatusBarTest, TitleBoxAndItsRedraw)
 {
     TestFormOptions options;
-    options.captionHeight = 60;
+    options.attach.captionHeight = 60;
     const int form = AddSkinnedForm(20, 20, 800, 200, options);
     SkinFormRecord &record = *Skin_FormRecord(form);
     record.captionStrip.width = 110;

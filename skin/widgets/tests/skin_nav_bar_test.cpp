@@ -2,6 +2,7 @@
 // beyond the count after a removal, docked pages, refused re-attachment and the end of its hosts.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -415,5 +416,84 @@ TEST_F(NavBarTest, EachHostsEndLeavesNothingAndTheBarAttachesAgain)
         EXPECT_EQ(Test_CountThreadWindows(), windowsBefore) << "only the test's form is left, whole form " << wholeForm;
     }
     EXPECT_TRUE(g_backBufferRegistry.empty());
+}
+
+// Hosts whose WM_NCDESTROY their own procedure has seen, and the messages it got for them afterwards.
+std::vector<HWND> g_endedHosts;
+int g_staleMessages = 0;
+
+LRESULT CALLBACK NotingHostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCDESTROY)
+        g_endedHosts.push_back(window);
+    else if (std::find(g_endedHosts.begin(), g_endedHosts.end(), window) != g_endedHosts.end())
+        ++g_staleMessages;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// What the click handler of the ending test does: destroy the bar's host and, when `attachAgain` is set,
+// attach the bar to a fresh host with three items, the first selected, as a switch to a new window would.
+NavBar *g_endingBar = nullptr;
+HWND g_endingParent = nullptr;
+bool g_attachAgain = false;
+
+HWND NotingHost(HWND parent)
+{
+    HWND host = Test_CreateChild(parent, nullptr, 0, 10, 10, kHostWidth, kHostHeight);
+    SetWindowLongPtrA(host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NotingHostProc));
+    return host;
+}
+
+INT_PTR CALLBACK EndTheHost(INT_PTR item)
+{
+    g_notedArguments.push_back(item);
+    DestroyWindow(g_endingBar->host);
+    if (g_attachAgain)
+    {
+        g_endingBar->Attach(NotingHost(g_endingParent), 85, 65, 0, 0, 1);
+        for (int n = 1; n <= 3; ++n)
+            g_endingBar->AddItem(Test_IconPng(48, RGB(0, 0, 200)), "new", 0, "", 0, 0, n == 1);
+    }
+    return 0;
+}
+
+// A handler that ends the host in the click (the compact switch destroys the main window): the bar is left
+// reset, or as the handler attached it, and the release goes through no procedure of the ended host.
+TEST_F(NavBarTest, AHandlerThatEndsTheHostLeavesTheBarResetAndPassesNothingOn)
+{
+    for (const bool attachAgain : {false, true})
+    {
+        g_endedHosts.clear();
+        g_staleMessages = 0;
+        g_notedArguments.clear();
+        g_endingBar = &bar;
+        g_endingParent = Form();
+        g_attachAgain = attachAgain;
+        host = NotingHost(Form());
+        bar.Attach(host, 85, 65, 0, 0, 1);
+        for (int n = 0; n < 7; ++n)
+            bar.AddItem(Test_IconPng(48, RGB(0, 160, 0)), "item", 0, "", 0, 0, n == 0 ? 1 : 0);
+        bar.SetClickHandler(reinterpret_cast<INT_PTR>(&EndTheHost));
+        Render();
+
+        Press(2 * kItemStride + 42, 30);
+        EXPECT_EQ(g_notedArguments, std::vector<INT_PTR>{3}) << attachAgain;
+        EXPECT_FALSE(IsWindow(host)) << attachAgain;
+        EXPECT_EQ(g_staleMessages, 0) << "no message reaches an ended host's procedure, attach again " << attachAgain;
+        EXPECT_EQ(bar.buttonDown, 0) << attachAgain;
+        if (attachAgain)
+        {
+            EXPECT_NE(bar.host, nullptr);
+            EXPECT_EQ(bar.items.size(), 3u);
+            EXPECT_EQ(bar.selectedItem, 1) << "the new attachment keeps its own selection";
+            DestroyWindow(bar.host);
+        }
+        else
+        {
+            EXPECT_EQ(bar.host, nullptr);
+            EXPECT_TRUE(bar.items.empty());
+            EXPECT_EQ(bar.selectedItem, 0) << "the reset bar selects nothing";
+        }
+    }
 }
 } // namespace
