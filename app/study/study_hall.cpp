@@ -3,6 +3,8 @@
 #include "app/study/study_hall.h"
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/data/course_queries.h"
@@ -50,6 +52,29 @@ void StepToRow(int row)
     list.SelectRow(row);
     list.EnsureRowVisible(row);
     list.Focus();
+}
+
+// The list's six columns: Japanese, Chinese, sound, reading (word lists only), an empty one and the item key,
+// with the texts' widths for the list's width. Columns already titled so only take the widths.
+void SetListColumns(Control &list, bool words)
+{
+    const char *const titles[] = {"日文", "中文", "", "发音", "", ""};
+    const int width = list.Width();
+    const int textWidth = words ? width / 3 - 6 : width / 2 - 9;
+    const int widths[] = {textWidth, textWidth, 0, words ? textWidth : 0, 0, 0};
+    bool titled = list.ColumnCount() == 6 && textWidth >= 0;
+    for (int column = 0; titled && column < 6; ++column)
+        titled = list.ColumnTitle(column) == titles[column];
+    if (titled) {
+        for (int column = 0; column < 6; ++column) {
+            if (list.ColumnWidth(column) != widths[column])
+                list.SetColumnWidth(column, widths[column]);
+        }
+        return;
+    }
+    list.ClearColumns();
+    for (int column = 0; column < 6; ++column)
+        list.AddColumn(titles[column], widths[column]);
 }
 
 } // namespace
@@ -127,36 +152,35 @@ void StudyHall_FillList()
     Control copy = StudyControl(kStudyCopyList);
     list.SetRedraw(false);
     copy.SetRedraw(false);
-    for (int column = list.ColumnCount() - 1; column >= 0; --column)
-        list.DeleteColumn(column);
-    const int width = list.Width();
     const bool words = g_textSection == 0;
-    const int textWidth = words ? width / 3 - 6 : width / 2 - 9;
-    list.AddColumn("日文", textWidth);
-    list.AddColumn("中文", textWidth);
-    list.AddColumn("", 0);
-    list.AddColumn("发音", words ? textWidth : 0);
-    list.AddColumn("", 0);
-    list.AddColumn("", 0);
+    SetListColumns(list, words);
     list.ClearRows();
     copy.ClearRows();   // the copy stays row for row with the list
     FontSpec font = list.Font();
-    font.bold = false;
-    font.pointSize = 11;
-    list.SetFont(font);
+    if (font.bold || font.pointSize != 11) {
+        font.bold = false;
+        font.pointSize = 11;
+        list.SetFont(font);
+    }
 
     RecordSet &records = MainWindow_Records();
     records.Bind(MainWindow_Connection());
     records.Open(g_sqlText);
     g_studyRowCount = records.RecordCount();
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::vector<std::string>> copyRows;
+    rows.reserve(static_cast<size_t>(g_studyRowCount));
+    copyRows.reserve(static_cast<size_t>(g_studyRowCount));
     for (records.MoveFirst(); !records.IsEnd(); records.MoveNext()) {
-        const std::string jp = records.Field(kStudyJapanese);
-        const std::string cn = records.Field(kStudyChinese);
-        list.AddRow({jp, cn, records.Field(kStudySound), words ? records.Field(kStudyReading) : std::string(), "",
-                     records.Field(kStudyItemKey)});
-        copy.AddRow({jp, cn});
+        std::string jp = records.Field(kStudyJapanese);
+        std::string cn = records.Field(kStudyChinese);
+        copyRows.push_back({jp, cn});
+        rows.push_back({std::move(jp), std::move(cn), records.Field(kStudySound),
+                        words ? records.Field(kStudyReading) : std::string(), "", records.Field(kStudyItemKey)});
     }
     records.Close();
+    list.AddRows(rows);
+    copy.AddRows(copyRows);
     list.SetRedraw(true);
     copy.SetRedraw(true);
 

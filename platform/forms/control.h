@@ -84,6 +84,7 @@ public:
     void DeleteColumn(int index);
     void ClearColumns();
     int ColumnWidth(int index) const;
+    std::string ColumnTitle(int index) const;   // its first 255 bytes; "" out of range
     void SetColumnWidth(int index, int width);
 
     // List view rows. Insert and add return the new row's index, -1 on failure; cells beyond the
@@ -91,6 +92,8 @@ public:
     int RowCount() const;
     int AddRow(const std::vector<std::string> &cells = {});
     int InsertRow(int row, const std::vector<std::string> &cells = {});
+    // Appends the rows in order, each as AddRow would; returns the first one's index, -1 when none was added.
+    int AddRows(const std::vector<std::vector<std::string>> &rows);
     void DeleteRow(int row);
     void ClearRows();
     // "" for a row or column out of range.

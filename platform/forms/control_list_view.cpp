@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/forms/forms_internal.h"
 
@@ -27,6 +28,50 @@ int Rows(HWND list)
 bool InRange(HWND list, int row, int column)
 {
     return row >= 0 && column >= 0 && row < Rows(list) && column < Columns(list);
+}
+
+// Inserts a row at `row` of a list with `columns` columns; returns its index, -1 on failure.
+// Every cell starts without a mark, so that a list with marks shows none until one is set.
+int InsertCells(HWND list, int row, int columns, const std::vector<std::string> &cells)
+{
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE;
+    item.iItem = row;
+    item.iImage = I_IMAGENONE;
+    std::string first = cells.empty() ? std::string() : cells[0];
+    item.pszText = const_cast<char *>(first.c_str());
+    const int index = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    if (index < 0)
+        return -1;
+    for (int column = 1; column < columns; ++column)
+    {
+        std::string text = static_cast<size_t>(column) < cells.size() ? cells[column] : std::string();
+        LVITEMA cell{};
+        cell.mask = LVIF_TEXT | LVIF_IMAGE;
+        cell.iItem = index;
+        cell.iSubItem = column;
+        cell.iImage = I_IMAGENONE;
+        cell.pszText = const_cast<char *>(text.c_str());
+        SendMessageA(list, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&cell));
+    }
+    return index;
+}
+
+// The rows that are selected or focused, in order.
+std::vector<int> MarkedRows(HWND list)
+{
+    std::vector<int> rows;
+    for (int row = -1;;)
+    {
+        row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED));
+        if (row < 0)
+            break;
+        rows.push_back(row);
+    }
+    const int focused = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    if (focused >= 0 && std::find(rows.begin(), rows.end(), focused) == rows.end())
+        rows.insert(std::upper_bound(rows.begin(), rows.end(), focused), focused);
+    return rows;
 }
 }  // namespace
 
@@ -72,6 +117,20 @@ int Control::ColumnWidth(int index) const
     return static_cast<int>(SendMessageA(record_->hwnd, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(index), 0));
 }
 
+std::string Control::ColumnTitle(int index) const
+{
+    if (!IsList(record_) || index < 0 || index >= ColumnCount())
+        return {};
+    char title[256] = {};
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT;
+    column.pszText = title;
+    column.cchTextMax = static_cast<int>(sizeof title);
+    if (!SendMessageA(record_->hwnd, LVM_GETCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column)))
+        return {};
+    return title;
+}
+
 void Control::SetColumnWidth(int index, int width)
 {
     if (IsList(record_) && index >= 0 && index < ColumnCount())
@@ -92,29 +151,20 @@ int Control::InsertRow(int row, const std::vector<std::string> &cells)
 {
     if (!IsList(record_) || row < 0 || row > RowCount())
         return -1;
-    // Every cell starts without a mark, so that a list with marks shows none until one is set.
-    LVITEMA item{};
-    item.mask = LVIF_TEXT | LVIF_IMAGE;
-    item.iItem = row;
-    item.iImage = I_IMAGENONE;
-    std::string first = cells.empty() ? std::string() : cells[0];
-    item.pszText = const_cast<char *>(first.c_str());
-    int index = static_cast<int>(SendMessageA(record_->hwnd, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-    if (index < 0)
+    return InsertCells(record_->hwnd, row, ColumnCount(), cells);
+}
+
+int Control::AddRows(const std::vector<std::vector<std::string>> &rows)
+{
+    if (!IsList(record_) || rows.empty())
         return -1;
+    const int first = RowCount();
     const int columns = ColumnCount();
-    for (int column = 1; column < columns; ++column)
-    {
-        std::string text = static_cast<size_t>(column) < cells.size() ? cells[column] : std::string();
-        LVITEMA cell{};
-        cell.mask = LVIF_TEXT | LVIF_IMAGE;
-        cell.iItem = index;
-        cell.iSubItem = column;
-        cell.iImage = I_IMAGENONE;
-        cell.pszText = const_cast<char *>(text.c_str());
-        SendMessageA(record_->hwnd, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&cell));
-    }
-    return index;
+    int added = 0;
+    for (const std::vector<std::string> &cells : rows)
+        if (InsertCells(record_->hwnd, first + added, columns, cells) >= 0)
+            ++added;
+    return added > 0 ? first : -1;
 }
 
 void Control::DeleteRow(int row)
@@ -173,14 +223,17 @@ void Control::SelectRow(int row)
 {
     if (!IsList(record_) || row >= RowCount())
         return;
+    HWND list = record_->hwnd;
     LVITEMA item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     item.state = 0;
-    SendMessageA(record_->hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+    // Row by row: a change of every row at once notifies the parent of each row.
+    for (int marked : MarkedRows(list))
+        SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(marked), reinterpret_cast<LPARAM>(&item));
     if (row < 0)
         return;
     item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageA(record_->hwnd, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
 }
 
 void Control::EnsureRowVisible(int row)

@@ -43,6 +43,12 @@ std::vector<HWND> UnsortedListViews(HWND parent)
     return listViews;
 }
 
+// Looked up only by the messages that use it: the list's row messages come by the thousand.
+SkinListRecord *RecordOf(HWND window)
+{
+    return SkinControl_FindRecord(window, &SkinFormRecord::listControls);
+}
+
 void Install(int formIndex, const std::vector<HWND> &children)
 {
     SkinControl_InstallEach(formIndex, children, &SkinFormRecord::listControls, SkinList_WindowProc);
@@ -159,12 +165,12 @@ void SkinList_AttachAll(int formIndex, HWND parent)
 
 LRESULT CALLBACK SkinList_WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    SkinListRecord *record = SkinControl_FindRecord(window, &SkinFormRecord::listControls);
     const bool transparent = g_transparentChildren;
     switch (message)
     {
     case WM_MOUSEMOVE:
-        if (record != nullptr && SkinControl_EnterHot(window, HotChildKind::HotListControl))
+        if (SkinListRecord *record = RecordOf(window);
+            record != nullptr && SkinControl_EnterHot(window, HotChildKind::HotListControl))
         {
             record->hot = 1;
             PaintOwnFrame(window, true);
@@ -172,7 +178,7 @@ LRESULT CALLBACK SkinList_WindowProc(HWND window, UINT message, WPARAM wParam, L
         break;
     case WM_MOUSELEAVE:
         SkinControl_LeaveHot(window);
-        if (record != nullptr)
+        if (SkinListRecord *record = RecordOf(window))
         {
             record->hot = 0;
             PaintOwnFrame(window, false);
@@ -200,23 +206,23 @@ LRESULT CALLBACK SkinList_WindowProc(HWND window, UINT message, WPARAM wParam, L
         break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        if (record != nullptr)
+        if (SkinListRecord *record = RecordOf(window))
             record->focused = message == WM_SETFOCUS ? 1 : 0;
         PaintOwnFrame(window);
         break;
     case WM_NCPAINT:
         return OnNcPaint(window, lParam);
     case WM_KEYDOWN:
-        if (record != nullptr && IsArrowKey(wParam))
+        if (SkinListRecord *record = RecordOf(window); record != nullptr && IsArrowKey(wParam))
             record->arrowKeyDown = 1;
         break;
     case WM_KEYUP:
         ReleaseCapture();
-        if (record != nullptr)
+        if (SkinListRecord *record = RecordOf(window))
             record->arrowKeyDown = 0;
         break;
     case kArrowRepaintMessage:
-        if (record != nullptr && transparent && record->arrowKeyDown == 1)
+        if (SkinListRecord *record = RecordOf(window); record != nullptr && transparent && record->arrowKeyDown == 1)
             InvalidateRect(window, nullptr, FALSE);
         break;
     default:

@@ -1,6 +1,8 @@
 // Sections, stepping, the show boxes, the font dialog and the whole-text action of the study hall.
 #include "app/study/tests/study_test_support.h"
 
+#include <functional>
+
 #include "app/data/course_paths.h"
 #include "app/data/course_queries.h"
 #include "app/main/program_state.h"
@@ -91,6 +93,32 @@ TEST_P(SectionTest, RadioListsItsSectionWithHintFolderAndColumns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionTest, ::testing::ValuesIn(kSections));
+
+// The fill puts back the columns as they belong, whether only a width or the columns themselves changed.
+TEST_F(StudyHallTest, ListingRestoresTheColumnsTitlesAndWidths)
+{
+    Control list = C("全文学习列表框");
+    const char *const titles[] = {"日文", "中文", "", "发音", "", ""};
+    const int textWidth = list.Width() / 3 - 6;
+    const int widths[] = {textWidth, textWidth, 0, textWidth, 0, 0};
+    const std::vector<std::function<void()>> changes = {
+        [&list] { list.SetColumnWidth(0, 5); },
+        [&list] { list.DeleteColumn(5); },
+        [&list] { list.ClearColumns(); list.AddColumn("x", 9); list.AddColumn("y", 9); list.AddColumn("", 0);
+                  list.AddColumn("z", 9); list.AddColumn("", 0); list.AddColumn("", 0); },
+    };
+    for (size_t change = 0; change < changes.size(); ++change) {
+        ClickRadio("课文选择框");
+        changes[change]();
+        ClickRadio("生词表选择框1");
+        ASSERT_EQ(list.ColumnCount(), 6) << "change " << change;
+        for (int column = 0; column < 6; ++column) {
+            EXPECT_EQ(list.ColumnTitle(column), titles[column]) << "change " << change << " column " << column;
+            EXPECT_EQ(list.ColumnWidth(column), widths[column]) << "change " << change << " column " << column;
+        }
+        EXPECT_EQ(list.Cell(0, 3).empty(), false) << "change " << change;
+    }
+}
 
 TEST_F(StudyHallTest, PreviousAndNextStopAtTheEndsWithAMessage)
 {

@@ -125,6 +125,24 @@ TEST_F(ControlsTest, ListViewAsStorage)
     EXPECT_EQ(list.Cell(0, 0), "");
 }
 
+TEST_F(ControlsTest, RowsAddedInBulkFollowTheRowsThereWithTheirCellsLikeAddRow)
+{
+    Control list = form_["列表框1"];
+    EXPECT_EQ(list.AddRows({}), -1);
+    list.AddRow({"前", "前"});
+    EXPECT_EQ(list.AddRows({{"私", "我", "dropped"}, {"あなた"}, {}}), 1);
+    ASSERT_EQ(list.RowCount(), 4);
+    const char *const expected[4][2] = {{"前", "前"}, {"私", "我"}, {"あなた", ""}, {"", ""}};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 2; ++column)
+            EXPECT_EQ(list.Cell(row, column), expected[row][column]) << row << "," << column;
+
+    EXPECT_EQ(list.ColumnTitle(0), "日文");
+    EXPECT_EQ(list.ColumnTitle(1), "中文");
+    EXPECT_EQ(list.ColumnTitle(2), "");
+    EXPECT_EQ(list.ColumnTitle(-1), "");
+}
+
 // Rows added while redrawing is off show once it is back on.
 TEST_F(ControlsTest, RowsAddedWithRedrawOffShowWhenItIsBackOn)
 {

@@ -93,6 +93,34 @@ TEST_F(EventsTest, ConsumedKeyNeverReachesTheEdit)
     EXPECT_EQ(keys, (std::vector<int>{'A', VK_RETURN, 'B'}));
 }
 
+// Selecting from code leaves the one row selected and focused, and reports it even when it was selected.
+TEST_F(EventsTest, SelectingARowClearsEveryOtherMarkAndReportsTheRowAgain)
+{
+    Control list = form_["列表框1"];
+    for (const char *text : {"一", "二", "三", "四"})
+        list.AddRow({text, text});
+    HWND hwnd = list.Handle();
+    SetWindowLongPtrA(hwnd, GWL_STYLE, GetWindowLongPtrA(hwnd, GWL_STYLE) & ~static_cast<LONG_PTR>(LVS_SINGLESEL));
+    LVITEMA mark{};
+    mark.stateMask = LVIS_SELECTED;
+    mark.state = LVIS_SELECTED;
+    for (WPARAM row : {0, 2, 3})
+        SendMessageA(hwnd, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&mark));
+    mark.stateMask = LVIS_FOCUSED;
+    mark.state = LVIS_FOCUSED;
+    SendMessageA(hwnd, LVM_SETITEMSTATE, 3, reinterpret_cast<LPARAM>(&mark));
+    std::vector<int> seen;
+    form_.OnSelectionChanged("列表框1", [&seen](int row) { seen.push_back(row); });
+
+    list.SelectRow(1);
+    list.SelectRow(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 1}));
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(SendMessageA(hwnd, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED | LVIS_FOCUSED),
+                  row == 1 ? LVIS_SELECTED | LVIS_FOCUSED : 0)
+            << "row " << row;
+}
+
 TEST_F(EventsTest, ListViewClicksAndSelectionReportTheRow)
 {
     Control list = form_["列表框1"];
