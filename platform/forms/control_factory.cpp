@@ -194,7 +194,7 @@ bool Forms_CreateControl(FormState &form, ControlRecord &record)
     if (hwnd == nullptr)
         return false;
     record.hwnd = hwnd;
-    SetPropA(hwnd, kRecordProperty, &record);
+    Forms_RegisterControl(hwnd, &record);
     record.previousProc =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Forms_ControlProc)));
     // A later row lies above the earlier ones.

@@ -6,14 +6,6 @@
 
 #include "platform/forms/forms_internal.h"
 
-ControlRecord *Forms_RecordOf(HWND hwnd)
-{
-    if (hwnd == nullptr)
-        return nullptr;
-    auto *record = static_cast<ControlRecord *>(GetPropA(hwnd, kRecordProperty));
-    return record != nullptr && record->hwnd == hwnd ? record : nullptr;
-}
-
 void Forms_LayoutPages(ControlRecord &tab)
 {
     if (tab.hwnd == nullptr)
@@ -191,7 +183,7 @@ LRESULT CALLBACK Forms_ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
         break;
     case WM_NCDESTROY:
     {
-        RemovePropA(hwnd, kRecordProperty);
+        Forms_Unregister(hwnd);
         record->hwnd = nullptr;
         record->swallowChar = false;
         return CallWindowProcA(previous, hwnd, msg, wParam, lParam);

@@ -5,14 +5,6 @@
 #include "platform/forms/font_dialog.h"
 #include "platform/forms/forms_internal.h"
 
-FormState *Forms_StateOf(HWND hwnd)
-{
-    if (hwnd == nullptr)
-        return nullptr;
-    auto *state = static_cast<FormState *>(GetPropA(hwnd, kRecordProperty));
-    return state != nullptr && state->Hwnd() == hwnd ? state : nullptr;
-}
-
 bool Forms_RegisterClasses()
 {
     static bool registered = false;
@@ -106,6 +98,9 @@ LRESULT OnNotify(FormState &state, LPARAM lParam)
         return 0;
     if (record->def.kind == ControlKind::ListView)
     {
+        // Clearing a list needs no notice per row: nothing here listens to row deletions.
+        if (header->code == LVN_DELETEALLITEMS)
+            return TRUE;
         if (header->code == NM_CLICK && record->onRowClick)
             Forms_Fire(record->onRowClick, reinterpret_cast<const NMITEMACTIVATE *>(lParam)->iItem);
         else if (header->code == NM_RCLICK && record->onRowRightClick)
@@ -194,7 +189,7 @@ LRESULT CALLBACK Forms_FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     {
         auto *state = static_cast<FormState *>(reinterpret_cast<const CREATESTRUCTA *>(lParam)->lpCreateParams);
         state->SetHwnd(hwnd);
-        SetPropA(hwnd, kRecordProperty, state);
+        Forms_RegisterForm(hwnd, state);
     }
     FormState *state = Forms_StateOf(hwnd);
     if (state == nullptr)
@@ -255,7 +250,7 @@ LRESULT CALLBACK Forms_FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
         break;
     case WM_NCDESTROY:
     {
-        RemovePropA(hwnd, kRecordProperty);
+        Forms_Unregister(hwnd);
         state->SetHwnd(nullptr);
         state->created = false;
         state->timerRunning.clear();

@@ -16,8 +16,6 @@
 constexpr char kFormClass[] = "QuendleForm";
 constexpr char kTabPageClass[] = "QuendleTabPage";
 constexpr char kHostClass[] = "QuendleHost";
-// The window property that holds a control's record or a form's state.
-constexpr char kRecordProperty[] = "QuendleForms";
 // Height of a combo box's drop-down list, added to its closed height.
 constexpr int kComboDropHeight = 200;
 
@@ -117,3 +115,10 @@ auto Forms_Fire(const Handler &handler, Args &&...args)
     Handler copy = handler;
     return copy(std::forward<Args>(args)...);
 }
+
+// The record of each control window and the state of each form window the run time made, set at its
+// creation and dropped at its WM_NCDESTROY. A table of the process: a window property would cost a round
+// trip to the Wine server on every message.
+void Forms_RegisterControl(HWND hwnd, ControlRecord *record);
+void Forms_RegisterForm(HWND hwnd, FormState *state);
+void Forms_Unregister(HWND hwnd);

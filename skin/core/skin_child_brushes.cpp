@@ -69,8 +69,8 @@ void Skin_ReleaseChildBrushes(SkinFormRecord &form)
         DeletePair(pair);
         if (IsWindow(pair.control))
         {
-            RemovePropA(pair.control, SkinProp::Kj_dxjb);
-            RemovePropA(pair.control, SkinProp::Kj_wtjb);
+            Skin_RemoveProp(pair.control, SkinProp::Kj_dxjb);
+            Skin_RemoveProp(pair.control, SkinProp::Kj_wtjb);
         }
     }
     form.childBrushes.clear();

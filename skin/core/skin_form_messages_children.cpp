@@ -76,13 +76,11 @@ SkinAnswer SkinForm_OnCommand(const SkinFormMessage &m)
 
 SkinAnswer SkinForm_OnNotify(const SkinFormMessage &m)
 {
-    // Copied through the process's own memory: a bad pointer in lParam reads nothing.
-    NMHDR header{};
-    SIZE_T read = 0;
-    if (m.lParam == 0 ||
-        !ReadProcessMemory(GetCurrentProcess(), reinterpret_cast<const void *>(m.lParam), &header, sizeof header, &read) ||
-        read != sizeof header)
+    // WM_NOTIFY is never sent across processes: lParam points into this one, as every later procedure in
+    // the chain also reads it.
+    if (m.lParam == 0)
         return std::nullopt;
+    const NMHDR header = *reinterpret_cast<const NMHDR *>(m.lParam);
     if (header.code == TVN_ITEMEXPANDEDA || header.code == TVN_ITEMEXPANDINGA)
         InvalidateRect(header.hwndFrom, nullptr, TRUE);
     return std::nullopt;

@@ -91,7 +91,7 @@ void Skin_ReleaseSkinnedForms()
         Skin_ReleaseFormDcs(*form);
         if (IsWindow(window))
             for (const char *property : {SkinProp::Hw_lbID, SkinProp::Hw_hProc, SkinProp::Ck_Ycjdx, SkinProp::Ck_wtjbdx})
-                RemovePropA(window, property);
+                Skin_RemoveProp(window, property);
     }
     g_skinFormTable.Clear();
 }

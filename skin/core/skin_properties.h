@@ -30,10 +30,13 @@ constexpr char Wxk_Cj[] = "Wxk_Cj";
 constexpr char Mb_zpf[] = "Mb_zpf";
 } // namespace SkinProp
 
-// SetPropA with a pointer-sized value.
+// SetPropA with a pointer-sized value. The value is also kept in a table of this process, which the reads
+// use: under Wine every GetPropA is a round trip to the server. Any thread may call these.
 void Skin_SetProp(HWND window, const char *name, INT_PTR value);
-// GetPropA as a pointer-sized value; 0 when the property is absent.
+// The value last set; 0 when the property is absent or the window is gone.
 INT_PTR Skin_GetProp(HWND window, const char *name);
+// RemovePropA, and the property dropped from the table.
+void Skin_RemoveProp(HWND window, const char *name);
 // A handle kept in a property (HDC, HBITMAP, HBRUSH, HWND, WNDPROC).
 template <class Handle>
 Handle Skin_GetPropHandle(HWND window, const char *name)

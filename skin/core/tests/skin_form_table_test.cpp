@@ -145,6 +145,25 @@ TEST_F(SkinLookupTest, PropertiesHoldPointerSizedValues)
         EXPECT_EQ(Skin_GetProp(window, SkinProp::Hw_hProc), value);
     }
     EXPECT_EQ(Skin_GetProp(window, SkinProp::Kj_Ztys), 0) << "an absent property reads 0";
-    RemovePropA(window, SkinProp::Hw_hProc);
+    Skin_RemoveProp(window, SkinProp::Hw_hProc);
 }
 } // namespace
+
+// Reads come from the process's own table: it must agree with the window's properties after a removal and
+// after the window has gone.
+TEST_F(SkinLookupTest, PropertiesGoWithTheirRemovalAndTheirWindow)
+{
+    HWND window = AddWindow(40, 40, 50, 50);
+    Skin_SetProp(window, SkinProp::Kj_Ztys, 0x123456);
+    Skin_SetProp(window, SkinProp::Hw_lbID, 7);
+    Skin_RemoveProp(window, SkinProp::Kj_Ztys);
+    EXPECT_EQ(Skin_GetProp(window, SkinProp::Kj_Ztys), 0);
+    EXPECT_EQ(GetPropA(window, SkinProp::Kj_Ztys), nullptr);
+    EXPECT_EQ(Skin_GetProp(window, SkinProp::Hw_lbID), 7) << "another property stays";
+    EXPECT_EQ(GetPropA(window, SkinProp::Hw_lbID), reinterpret_cast<HANDLE>(7));
+
+    DestroyWindow(window);
+    EXPECT_EQ(Skin_GetProp(window, SkinProp::Hw_lbID), 0) << "a destroyed window has no properties";
+    Skin_SetProp(window, SkinProp::Hw_lbID, 9);
+    EXPECT_EQ(Skin_GetProp(window, SkinProp::Hw_lbID), 0) << "nor gets any";
+}
