@@ -1,5 +1,9 @@
 #include "skin/controls/skin_button_paint.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -235,6 +239,72 @@ void DrawImageButton(GfxGraphics &graphics, HWND window, const SkinButtonRecord 
 
 using ButtonDrawing = void (*)(GfxGraphics &, HWND, const SkinButtonRecord &, UINT, float w, float h);
 
+// Everything a button's picture is drawn from, the pixels under it included.
+struct ButtonPictureKey
+{
+    ButtonDrawing draw = nullptr;
+    UINT state = 0;
+    SIZE size{};
+    SIZE client{};
+    std::string caption;
+    std::string fontName;
+    int32_t fontSize = 0;
+    int32_t fontStyle = 0;
+    INT_PTR textColour = 0;
+    COLORREF themeColour = 0;
+    int32_t imageLeftOfCaption = 0;
+    std::vector<uint8_t> images[4];
+    std::vector<uint32_t> background;
+
+    bool operator==(const ButtonPictureKey &o) const
+    {
+        return draw == o.draw && state == o.state && size.cx == o.size.cx && size.cy == o.size.cy &&
+               client.cx == o.client.cx && client.cy == o.client.cy && caption == o.caption &&
+               fontName == o.fontName && fontSize == o.fontSize && fontStyle == o.fontStyle &&
+               textColour == o.textColour && themeColour == o.themeColour &&
+               imageLeftOfCaption == o.imageLeftOfCaption && std::equal(images, images + 4, o.images) &&
+               background == o.background;
+    }
+};
+
+struct ButtonPicture
+{
+    ButtonPictureKey key;
+    std::vector<uint32_t> pixels;
+};
+
+// The last picture of each button, reused while what it was drawn from stays the same. Entries of
+// windows that no longer exist go when another button is first seen.
+std::map<HWND, ButtonPicture> g_buttonPictures;
+
+ButtonPictureKey KeyOf(HWND window, const SkinButtonRecord &record, UINT state, ButtonDrawing draw,
+                       SkinControlCanvas &canvas)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return ButtonPictureKey{draw,
+                            state,
+                            SIZE{static_cast<LONG>(canvas.Width()), static_cast<LONG>(canvas.Height())},
+                            SIZE{client.right, client.bottom},
+                            record.caption,
+                            record.fontName,
+                            record.fontSize,
+                            record.fontStyle,
+                            Skin_GetProp(window, SkinProp::Kj_Ztys),
+                            g_themeColour,
+                            record.imageLeftOfCaption,
+                            {record.normalImage, record.hotImage, record.pressedImage, record.disabledImage},
+                            canvas.Pixels()};
+}
+
+void KeepPicture(HWND window, ButtonPictureKey key, std::vector<uint32_t> pixels)
+{
+    if (g_buttonPictures.find(window) == g_buttonPictures.end())
+        for (auto entry = g_buttonPictures.begin(); entry != g_buttonPictures.end();)
+            entry = IsWindow(entry->first) ? std::next(entry) : g_buttonPictures.erase(entry);
+    g_buttonPictures[window] = ButtonPicture{std::move(key), std::move(pixels)};
+}
+
 // The painting pipeline of the owner-drawn kinds: the drawing into a back buffer, then one blit to `dc`.
 void PaintThroughBuffer(HWND window, HDC dc, UINT state, const RECT &rectangle, ButtonDrawing draw)
 {
@@ -244,8 +314,19 @@ void PaintThroughBuffer(HWND window, HDC dc, UINT state, const RECT &rectangle, 
     SkinControlCanvas canvas(window, rectangle);
     if (!canvas.Ok())
         return;
+    ButtonPictureKey key = KeyOf(window, *record, state, draw, canvas);
+    const auto kept = g_buttonPictures.find(window);
+    if (!key.background.empty() && kept != g_buttonPictures.end() && kept->second.key == key)
+    {
+        canvas.SetPixels(kept->second.pixels);
+        canvas.CopyTo(dc);
+        return;
+    }
     draw(canvas.Graphics(), window, *record, state, canvas.Width(), canvas.Height());
+    std::vector<uint32_t> pixels = key.background.empty() ? std::vector<uint32_t>{} : canvas.Pixels();
     canvas.CopyTo(dc);
+    if (!pixels.empty())
+        KeepPicture(window, std::move(key), std::move(pixels));
 }
 } // namespace
 

@@ -1,5 +1,8 @@
 #include "skin/controls/skin_control_paint.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "gfx/gfx_brush_linear_gradient.h"
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_pen.h"
@@ -94,6 +97,40 @@ SkinControlCanvas::~SkinControlCanvas()
 {
     graphics_.Delete();
     Skin_ReleaseBackBufferDC(buffer_);
+}
+
+namespace
+{
+// The 32-bit bits of the DIB selected into dc when they hold exactly width x height pixels; else nullptr.
+uint32_t *DibBits(HDC dc, int width, int height)
+{
+    DIBSECTION dib{};
+    HGDIOBJ bitmap = dc == nullptr ? nullptr : GetCurrentObject(dc, OBJ_BITMAP);
+    if (bitmap == nullptr || GetObjectA(bitmap, sizeof dib, &dib) != sizeof dib || dib.dsBm.bmBits == nullptr ||
+        dib.dsBm.bmBitsPixel != 32 || dib.dsBm.bmWidth != width || std::abs(dib.dsBm.bmHeight) != height ||
+        dib.dsBm.bmWidthBytes != width * 4)
+        return nullptr;
+    return static_cast<uint32_t *>(dib.dsBm.bmBits);
+}
+} // namespace
+
+std::vector<uint32_t> SkinControlCanvas::Pixels()
+{
+    graphics_.Flush(1);
+    GdiFlush();
+    const uint32_t *bits = DibBits(buffer_, width_, height_);
+    if (bits == nullptr)
+        return {};
+    return std::vector<uint32_t>(bits, bits + static_cast<size_t>(width_) * static_cast<size_t>(height_));
+}
+
+void SkinControlCanvas::SetPixels(const std::vector<uint32_t> &pixels)
+{
+    graphics_.Flush(1);
+    GdiFlush();
+    uint32_t *bits = DibBits(buffer_, width_, height_);
+    if (bits != nullptr && pixels.size() == static_cast<size_t>(width_) * static_cast<size_t>(height_))
+        std::copy(pixels.begin(), pixels.end(), bits);
 }
 
 void SkinControlCanvas::CopyTo(HDC target, POINT at, bool keyed)

@@ -4,7 +4,9 @@
 // only.
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "gfx/gfx_graphics.h"
 
@@ -52,6 +54,10 @@ public:
     float Width() const { return static_cast<float>(width_); }
     float Height() const { return static_cast<float>(height_); }
 
+    // The buffer's pixels as drawn so far, row by row; empty when its bitmap cannot be read directly.
+    std::vector<uint32_t> Pixels();
+    // Puts back pixels that Pixels() read from a buffer of this size.
+    void SetPixels(const std::vector<uint32_t> &pixels);
     // Ends the drawing (the graphics context is deleted) and copies the whole buffer to `at` in the target:
     // SRCCOPY, or keyed with TransparentBlt so that pixels left in kSkinKeyColour show the target. The DC
     // stays the caller's.

@@ -68,6 +68,16 @@ float SeparatorX(const CaptionButtonRecord &button)
     return static_cast<float>(static_cast<int>(button.rect.x) - 2);
 }
 
+COLORREF BaseColourOf(const SkinFormRecord &form)
+{
+    return form.formImage.empty() ? g_baseColour : form.averageColour;
+}
+
+void AddClientShape(GfxPath &shape, SIZE client)
+{
+    SkinDraw_AddRoundRectPath(shape, 0.0f, 0.0f, static_cast<float>(client.cx), static_cast<float>(client.cy), 4);
+}
+
 void CopyFromBand(HDC composed, HDC band, const RECT &rect, int bandX, int bandY)
 {
     if (composed == nullptr || band == nullptr)
@@ -128,10 +138,10 @@ void SkinManager_DrawFormBackground(GfxGraphics &graphics, int formIndex)
     {
         GfxPath shape;
         shape.Create();
-        SkinDraw_AddRoundRectPath(shape, 0.0f, 0.0f, width, height, 4);
+        AddClientShape(shape, client);
         graphics.SetClipPath(shape, kGfxCombineReplace);
         GfxSolidBrush base;
-        base.Create(SkinDraw_RgbToArgb(form->formImage.empty() ? g_baseColour : form->averageColour));
+        base.Create(SkinDraw_RgbToArgb(BaseColourOf(*form)));
         graphics.FillPath(base, shape);
     }
 
@@ -166,6 +176,34 @@ void SkinManager_DrawFormBackground(GfxGraphics &graphics, int formIndex)
                      SkinDraw_RgbToArgb(kWhite, 0));
         graphics.FillRectangle(gloss, 0.0f, 0.0f, width, captionHeight);
     }
+}
+
+void Skin_ClipToFormShape(GfxGraphics &graphics, int formIndex)
+{
+    const SkinFormRecord *form = Skin_FormRecord(formIndex);
+    if (form == nullptr)
+        return;
+    GfxPath shape;
+    shape.Create();
+    AddClientShape(shape, ClientSize(form->window));
+    graphics.SetClipPath(shape, kGfxCombineReplace);
+}
+
+SkinFrameLayerKey Skin_FrameLayerKeyOf(int formIndex)
+{
+    const SkinFormRecord *form = Skin_FormRecord(formIndex);
+    if (form == nullptr)
+        return SkinFrameLayerKey{};
+    const SIZE client = ClientSize(form->window);
+    return SkinFrameLayerKey{client.cx,          client.cy,           ChoosePicture(*form).mode, BaseColourOf(*form),
+                             form->captionGloss, form->captionHeight, form->hasCaption};
+}
+
+const std::vector<uint8_t> &Skin_FramePictureOf(int formIndex)
+{
+    static const std::vector<uint8_t> none;
+    const SkinFormRecord *form = Skin_FormRecord(formIndex);
+    return form == nullptr ? none : ChoosePicture(*form).bytes;
 }
 
 void SkinManager_DrawFormBorder(int formIndex, GfxGraphics &graphics)

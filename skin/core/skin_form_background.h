@@ -6,12 +6,22 @@
 // draws nothing. The graphics context stays the caller's. GUI thread only.
 #include <windows.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "gfx/gfx_bitmap.h"
 #include "gfx/gfx_graphics.h"
+#include "skin/core/skin_frame_layer.h"
 
 // Draws the whole client background and leaves the context clipped to the rounded client shape (every
 // later step of the full redraw is clipped to it).
 void SkinManager_DrawFormBackground(GfxGraphics &graphics, int formIndex);
+// Clips the context to the rounded client shape, as the background leaves it.
+void Skin_ClipToFormShape(GfxGraphics &graphics, int formIndex);
+// What the form's background and border are drawn from at its present client size, the picture apart;
+// and the picture's bytes (the form's own or the skin's; empty for none). The bytes stay the record's.
+SkinFrameLayerKey Skin_FrameLayerKeyOf(int formIndex);
+const std::vector<uint8_t> &Skin_FramePictureOf(int formIndex);
 // The outer black and inner white rounded lines, both at alpha 180.
 void SkinManager_DrawFormBorder(int formIndex, GfxGraphics &graphics);
 // The fading line left of caption button `buttonNumber` (stronger for button 1) and, unless it is the

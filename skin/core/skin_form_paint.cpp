@@ -63,14 +63,42 @@ void SelectNewFrame(SkinFormRecord &form, int width, int height)
     Skin_SetProp(form.window, SkinProp::Ck_wtjbdx, reinterpret_cast<INT_PTR>(frame));
 }
 
-void Compose(int formIndex, SkinFormRecord &form, int width)
+void DrawStaticLayers(int formIndex, const SkinFormRecord &form, GfxGraphics &graphics)
 {
-    GfxGraphics graphics;
-    graphics.CreateFromHdc(form.composedDc);
     SkinManager_DrawFormBackground(graphics, formIndex);
     if (form.hasCaption)
         SkinManager_DrawFormBorder(formIndex, graphics);
     graphics.Flush(1);
+}
+
+// Background and border into the composed frame, from the form's layer (drawn again when its inputs
+// changed); leaves the context on composedDc clipped to the rounded client shape.
+void ComposeStaticLayers(int formIndex, SkinFormRecord &form, GfxGraphics &graphics, int width, int height)
+{
+    const SkinFrameLayerKey key = Skin_FrameLayerKeyOf(formIndex);
+    const std::vector<uint8_t> &picture = Skin_FramePictureOf(formIndex);
+    if (!form.frameLayer.Holds(key, picture))
+    {
+        HDC layer = form.frameLayer.Restart(key, picture);
+        if (layer == nullptr)
+        {
+            graphics.CreateFromHdc(form.composedDc);
+            DrawStaticLayers(formIndex, form, graphics);
+            return;
+        }
+        GfxGraphics layerGraphics;
+        layerGraphics.CreateFromHdc(layer);
+        DrawStaticLayers(formIndex, form, layerGraphics);
+    }
+    BitBlt(form.composedDc, 0, 0, width, height, form.frameLayer.Dc(), 0, 0, SRCCOPY);
+    graphics.CreateFromHdc(form.composedDc);
+    Skin_ClipToFormShape(graphics, formIndex);
+}
+
+void Compose(int formIndex, SkinFormRecord &form, int width, int height)
+{
+    GfxGraphics graphics;
+    ComposeStaticLayers(formIndex, form, graphics, width, height);
     if (form.hasCaption)
         RebuildBand(form.captionBandDc, form.captionBandOldBitmap, form.captionBandBitmap, form.composedDc,
                     RECT{0, 0, width, form.captionHeight});
@@ -87,6 +115,20 @@ void Compose(int formIndex, SkinFormRecord &form, int width)
     if (form.statusHeight > 0)
         for (int item = 1; item <= form.statusItems.Count(); ++item)
             SkinManager_DrawStatusBar(formIndex, graphics, true, item);
+}
+
+// The window shape for this client rectangle. Caller owns the region.
+HRGN RoundedShape(const RECT &client)
+{
+    return CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, 5, 5);
+}
+
+bool HasRegion(HWND window, HRGN shape)
+{
+    HRGN current = CreateRectRgn(0, 0, 0, 0);
+    const bool same = GetWindowRgn(window, current) != ERROR && EqualRgn(current, shape) != 0;
+    DeleteObject(current);
+    return same;
 }
 
 template <class List>
@@ -115,7 +157,7 @@ void SkinManager_PaintForm(int formIndex, HDC, bool present)
     Skin_ApplyFormRegion(form->window);
     SelectNewFrame(*form, width, height);
     ++g_fullRedraws;
-    Compose(formIndex, *form, width);
+    Compose(formIndex, *form, width, height);
     form->fullRedraw = false;
     if (!present)
         return;
@@ -146,13 +188,21 @@ void SkinManager_PresentForm(int formIndex, HDC hdc)
 
 void Skin_ApplyFormRegion(HWND window)
 {
-    SetWindowRgn(window, nullptr, TRUE);
+    RECT client{};
+    GetClientRect(window, &client);
+    HRGN shape = RoundedShape(client);
+    // The same shape again would change nothing but repaint the whole window with its children.
+    const bool unchanged = HasRegion(window, shape);
+    DeleteObject(shape);
+    if (!unchanged)
+        SetWindowRgn(window, nullptr, TRUE);
     // Not activated: a full redraw of a form in the background (a skin change repaints every visible form)
     // must not bring it to the front.
     SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT client{};
+    if (unchanged)
+        return;
     GetClientRect(window, &client);
-    SetWindowRgn(window, CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, 5, 5), TRUE);
+    SetWindowRgn(window, RoundedShape(client), TRUE);
 }
 
 void Skin_InvalidateFormControls(int formIndex)

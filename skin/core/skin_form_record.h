@@ -11,6 +11,7 @@
 #include "gfx/gfx_types.h"
 #include "skin/controls/skin_control_records.h"
 #include "skin/core/skin_child_record.h"
+#include "skin/core/skin_frame_layer.h"
 #include "skin/core/skin_list.h"
 #include "skin/core/skin_settings.h"
 #include "skin/core/skin_tooltip.h"
@@ -145,6 +146,8 @@ struct SkinFormRecord
     // The next WM_PAINT recomposes the whole form.
     bool fullRedraw = false;
     HDC composedDc = nullptr;
+    // Background and border of the last full redraw, reused while their inputs stay the same.
+    SkinFrameLayer frameLayer;
     HDC captionBandDc = nullptr;
     HDC statusBandDc = nullptr;
     // Hot tracking of the control skins: list positions of the child last painted hot and of the one

@@ -3,11 +3,17 @@
 // with WM_SETTEXT, the swallowed double click, and the image and four-state painters.
 #include <windows.h>
 
+#include <functional>
+
 #include "gfx/gfx_image.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_control_pictures.h"
 #include "skin/controls/tests/skin_control_test_form.h"
+#include "skin/core/skin_form_paint.h"
+#include "skin/core/skin_form_table.h"
+#include "skin/core/skin_properties.h"
 #include "skin/core/skin_registration.h"
+#include "skin/core/skin_settings.h"
 
 namespace
 {
@@ -230,6 +236,47 @@ TEST_F(SkinButtonSkinTest, FourStateAndImageButtonsDrawAroundTheirPicture)
     DrawItem(image, 0);
     EXPECT_EQ(Test_CountDarkPixels(image, RECT{0, 0, 36, 40}), 0);
     EXPECT_GT(Test_CountDarkPixels(image, RECT{40, 0, 60, 24}), 0);
+}
+
+TEST_F(SkinButtonSkinTest, KeptPictureIsDrawnAgainWhenWhatItShowsChanges)
+{
+    const COLORREF baseColour = g_baseColour;
+    HWND form = NewForm(300, 200);
+    HWND push = Test_CreateChild(form, "BUTTON", BS_PUSHBUTTON, 10, 10, kWidth, kHeight, 0, "口");
+    SkinFormRecord &record = Attach(form);
+    SkinButtonRecord &button = *record.buttons.At(1);
+    const RECT whole{0, 0, kWidth, kHeight};
+    UINT state = 0;
+    DrawItem(push, state);
+    std::vector<COLORREF> before = Test_CaptureWindow(push, whole);
+    DrawItem(push, state);
+    EXPECT_EQ(Test_CountDifferent(before, Test_CaptureWindow(push, whole), 0), 0) << "nothing changed";
+
+    const struct
+    {
+        const char *change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"state", [&] { state = ODS_HOTLIGHT; }},
+        {"theme colour", [] { g_themeColour = RGB(255, 0, 0); }},
+        {"caption", [&] { SendMessageA(push, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("田田")); }},
+        {"text colour", [&] { Skin_SetProp(push, SkinProp::Kj_Ztys, RGB(0, 200, 0)); }},
+        {"font size", [&] { button.fontSize += 4; }},
+        {"background", [&] {
+             g_baseColour = RGB(40, 160, 40);
+             SkinManager_PaintForm(Skin_FindFormIndex(form), nullptr, false);
+         }},
+        {"size", [&] { SetWindowPos(push, nullptr, 0, 0, kWidth + 20, kHeight + 6, SWP_NOMOVE | SWP_NOZORDER); }},
+    };
+    for (const auto &row : changes)
+    {
+        row.apply();
+        DrawItem(push, state);
+        const std::vector<COLORREF> after = Test_CaptureWindow(push, whole);
+        EXPECT_GT(Test_CountDifferent(before, after, 0), 0) << row.change;
+        before = after;
+    }
+    g_baseColour = baseColour;
 }
 
 TEST_F(SkinButtonSkinTest, ARecordWhoseWindowDiedIsNotTheButtons)
