@@ -17,14 +17,17 @@ Control Get(const char *name)
     return MainWindow_Form()[name];
 }
 
+// Left and width of a control in one move, its top and height kept.
+void PlaceAcross(Control control, int left, int width)
+{
+    control.Move(left, control.Top(), width, control.Height());
+}
+
 // Left and width of each control, the other values kept.
 void PlaceRow(std::initializer_list<const char *> names, int left, int width)
 {
-    for (const char *name : names) {
-        Control control = Get(name);
-        control.SetLeft(left);
-        control.SetWidth(width);
-    }
+    for (const char *name : names)
+        PlaceAcross(Get(name), left, width);
 }
 
 } // namespace
@@ -61,11 +64,9 @@ void MainWindow_LayoutStudyPage()
     inner.Move(controls.Width() + 1, 32, board.Width() - controls.Width(), board.Height() - 32);
 
     Control display = Get("学习大厅分组框2");
-    display.SetLeft(10);
-    display.SetWidth(inner.Width() - 20);
+    PlaceAcross(display, 10, inner.Width() - 20);
     Control buttonBar = Get("学习大厅功能按钮外形框2");
-    buttonBar.SetLeft(10);
-    buttonBar.SetWidth(display.Width());
+    PlaceAcross(buttonBar, 10, display.Width());
     Control autoOn = Get("开启自动模式按钮");
     autoOn.SetLeft(buttonBar.Width() - 20 - autoOn.Width());
     Get("关闭自动模式按钮").SetLeft(autoOn.Left());
@@ -77,8 +78,7 @@ void MainWindow_LayoutStudyPage()
     Control listFrame = Get("学习大厅列表显示分组框");
     listFrame.Move(10, listFrame.Top(), display.Width(), inner.Height() - listFrame.Top() - 10);
     Control list = Get("全文学习列表框");
-    list.SetWidth(listFrame.Width() - 2);
-    list.SetHeight(listFrame.Height() - 2);
+    list.Move(list.Left(), list.Top(), listFrame.Width() - 2, listFrame.Height() - 2);
     Get("学习大厅标题框1").SetWidth(display.Width() - 1);
     const Control lastRadio = Get("生词表选择框4");
     Get("学习提示标签").SetLeft(lastRadio.Left() + lastRadio.Width() + 20);
@@ -88,8 +88,7 @@ void MainWindow_LayoutStudyPage()
     for (const char *box : {"日文显示框", "中文显示框", "发音显示框"})
         Get(box).SetWidth(displayFrame.Width() - 145);
     Control bookPanel = Get("学习大厅功能按钮外形框");
-    bookPanel.SetLeft(inner.Width() - bookPanel.Width() - 12);
-    bookPanel.SetTop(41);
+    bookPanel.Move(inner.Width() - bookPanel.Width() - 12, 41, bookPanel.Width(), bookPanel.Height());
 
     Comparison_Layout();
     const int w = list.Width();
@@ -147,8 +146,7 @@ void MainWindow_LayoutPracticePage()
               "回想中文分组框", "打字功能分组框"},
              25, T.Width() - 50);
     Control question = Get("练习题目标签");
-    question.SetLeft(80);
-    question.SetWidth(Get("题目分组框").Width() - 155);
+    PlaceAcross(question, 80, Get("题目分组框").Width() - 155);
     Get("练习声音播放按钮").SetLeft(question.Left() + question.Width() + 20);
     const char *const options[][2] = {{"选项A标签", "选项A分组框"}, {"选项B标签", "选项B分组框"},
                                       {"选项C标签", "选项C分组框"}, {"选项D标签", "选项D分组框"}};

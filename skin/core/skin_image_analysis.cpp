@@ -2,6 +2,7 @@
 #include "skin/core/skin_image_analysis.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "gfx/gfx_bitmap.h"
 #include "gfx/gfx_brush_linear_gradient.h"
@@ -37,9 +38,48 @@ public:
     }
 };
 
-bool LoadPicture(GfxBitmap &bitmap, const std::vector<uint8_t> &image, const std::string &file)
+// A picture's pixels: `height` rows of `width` ARGB values; none when it did not decode.
+struct PicturePixels
 {
-    return file.empty() ? bitmap.CreateFromBytes(image) : bitmap.CreateFromFile(file);
+    int width = 0;
+    int height = 0;
+    std::vector<GfxArgb> argb;
+};
+
+PicturePixels Decode(const std::vector<uint8_t> &image, const std::string &file)
+{
+    GfxBitmap bitmap;
+    if (!(file.empty() ? bitmap.CreateFromBytes(image) : bitmap.CreateFromFile(file)))
+        return {};
+    const GfxRect area{0, 0, static_cast<int>(bitmap.GetWidth()), static_cast<int>(bitmap.GetHeight())};
+    GfxBitmapData data{};
+    if (area.width < 1 || area.height < 1 ||
+        !bitmap.LockBits(area, Gdiplus::ImageLockModeRead, kGfxPixelFormat32bppArgb, data))
+        return {};
+    PicturePixels pixels{area.width, area.height,
+                         std::vector<GfxArgb>(static_cast<size_t>(area.width) * static_cast<size_t>(area.height))};
+    for (int y = 0; y < area.height; ++y)
+        std::memcpy(&pixels.argb[static_cast<size_t>(y) * static_cast<size_t>(area.width)],
+                    static_cast<const uint8_t *>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride,
+                    static_cast<size_t>(area.width) * sizeof(GfxArgb));
+    bitmap.UnlockBits(data);
+    return pixels;
+}
+
+// The picture's pixels. The last bytes decoded are kept with their pixels, so that the average colour and
+// the faded copy of one skin picture decode it once; a file is read every time, as it may have changed.
+PicturePixels ReadPixels(const std::vector<uint8_t> &image, const std::string &file)
+{
+    static std::vector<uint8_t> lastBytes;
+    static PicturePixels lastPixels;
+    if (!file.empty())
+        return Decode(image, file);
+    if (lastPixels.width == 0 || image != lastBytes)
+    {
+        lastPixels = Decode(image, file);
+        lastBytes = lastPixels.width == 0 ? std::vector<uint8_t>() : image;
+    }
+    return lastPixels;
 }
 
 // First column (or row) sampled: size - limit for a limit inside the picture, else 1; never past the last.
@@ -77,10 +117,9 @@ COLORREF Skin_AverageColour(const std::vector<uint8_t> &image, int samples, int 
                             const std::string &file)
 {
     constexpr COLORREF kOpaqueTop = 0xFF000000;
-    GfxBitmap bitmap;
-    LoadPicture(bitmap, image, file);
-    const int width = static_cast<int>(bitmap.GetWidth());
-    const int height = static_cast<int>(bitmap.GetHeight());
+    const PicturePixels pixels = ReadPixels(image, file);
+    const int width = pixels.width;
+    const int height = pixels.height;
     if (width < 1 || height < 1 || samples < 1)
         return kOpaqueTop;
 
@@ -93,7 +132,8 @@ COLORREF Skin_AverageColour(const std::vector<uint8_t> &image, int samples, int 
         const int x = SampleGenerator::Draw(day + 3u * static_cast<unsigned>(i), xMin, width - 1);
         const int y = SampleGenerator::Draw(day + static_cast<unsigned>(i), yMin, height - 1);
         uint8_t alpha = 0;
-        const COLORREF colour = Skin_ColourFromArgb(bitmap.GetPixel(x, y), alpha);
+        const GfxArgb pixel = pixels.argb[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+        const COLORREF colour = Skin_ColourFromArgb(pixel, alpha);
         red += GetRValue(colour);
         green += GetGValue(colour);
         blue += GetBValue(colour);
@@ -104,22 +144,22 @@ COLORREF Skin_AverageColour(const std::vector<uint8_t> &image, int samples, int 
 std::vector<uint8_t> Skin_FadeImageEdges(const std::vector<uint8_t> &image, std::optional<int> fadeWidth,
                                          COLORREF colour, bool rightEdge, const std::string &file)
 {
-    GfxBitmap picture;
-    LoadPicture(picture, image, file);
-    const int width = static_cast<int>(picture.GetWidth());
-    const int height = static_cast<int>(picture.GetHeight());
+    // The fades are drawn over a copy of the picture's pixels.
+    PicturePixels canvas = ReadPixels(image, file);
+    const int width = canvas.width;
+    const int height = canvas.height;
     if (width < 1 || height < 1)
         return {};
 
+    const int stride = width * static_cast<int>(sizeof(GfxArgb));
     GfxBitmap faded;
-    faded.Create(width, height, kGfxPixelFormat32bppArgb);
+    faded.CreateFromScan0(width, height, stride, kGfxPixelFormat32bppArgb, canvas.argb.data());
     {
         GfxGraphics graphics;
         graphics.CreateFromImage(faded);
         graphics.SetCompositingQuality(kCompositingQualityGammaCorrected);
         const float w = static_cast<float>(width);
         const float h = static_cast<float>(height);
-        graphics.DrawImageRect(picture, 0.0f, 0.0f, w, h);
 
         const float f = static_cast<float>(fadeWidth.value_or(static_cast<int>(width * 0.3)));
         const GfxArgb opaque = SkinDraw_RgbToArgb(colour, 255);

@@ -32,6 +32,29 @@ TEST_F(SkinControlHelpersTest, ReadFontGivesPixelSizeAndStyleOfTheControlsFont)
     EXPECT_FALSE(SkinControl_ReadFont(button).fontName.empty()) << "without a font, the DC's";
 }
 
+TEST_F(SkinControlHelpersTest, ReadFontFollowsEveryNewFontOfTheControl)
+{
+    HWND form = NewForm(300, 200);
+    HWND button = Test_CreateChild(form, "BUTTON", BS_PUSHBUTTON, 10, 10, 80, 24, 0, "");
+    // Each font is deleted before the next is made, so a new font may take the old one's handle value.
+    const struct
+    {
+        int pixels;
+        bool bold;
+    } cases[] = {{16, false}, {20, true}, {16, false}, {12, true}, {20, true}};
+    for (const auto &c : cases)
+    {
+        HFONT font = CreateFontA(-c.pixels, 0, 0, 0, c.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                                 0, 0, 0, 0, "宋体");
+        SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        const ControlFontInfo info = SkinControl_ReadFont(button);
+        EXPECT_EQ(info.fontSize, c.pixels);
+        EXPECT_EQ((info.fontStyle & 1) != 0, c.bold) << c.pixels;
+        SendMessageA(button, WM_SETFONT, 0, FALSE);
+        DeleteObject(font);
+    }
+}
+
 RECT BarOf(HWND window, LONG object)
 {
     SCROLLBARINFO info{};

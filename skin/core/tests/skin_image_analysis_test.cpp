@@ -1,6 +1,8 @@
 // Skin image analysis: the average colour of generated pictures (one colour, edge sizes, limits, pictures
 // that do not decode), the sampling's own seeding, and the faded copies of a 900 x 540 picture.
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/forms/random_numbers.h"
 #include "skin/core/skin_image_analysis.h"
@@ -134,6 +136,36 @@ TEST_F(SkinImageAnalysisTest, FadeWiderThanThePictureFadesAllOfIt)
     const std::vector<uint8_t> faded = Skin_FadeImageEdges(Test_PicturePng(100, 50, kRed), 400, kBlue);
     for (const POINT p : {POINT{0, 0}, POINT{50, 25}, POINT{99, 0}})
         EXPECT_NE(Test_PicturePixel(faded, p.x, p.y), kRed) << p.x << ", " << p.y;
+}
+
+// Writes the bytes to the file; false when it cannot be written.
+bool WriteFileBytes(const std::string &path, const std::vector<uint8_t> &bytes)
+{
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+TEST_F(SkinImageAnalysisTest, EveryCallSeesItsOwnPictureAlsoWhenAFileChanges)
+{
+    const std::vector<uint8_t> red = Test_PicturePng(60, 40, kRed);
+    const std::vector<uint8_t> blue = Test_PicturePng(60, 40, kBlue);
+    EXPECT_EQ(Skin_AverageColour(red, 50), kOpaqueTop | kRed);
+    EXPECT_EQ(Test_PicturePixel(Skin_FadeImageEdges(blue, std::nullopt, kWhite), 5, 5), kBlue);
+    EXPECT_EQ(Test_PicturePixel(Skin_FadeImageEdges(red, std::nullopt, kWhite), 5, 5), kRed);
+    EXPECT_EQ(Skin_AverageColour(blue, 50), kOpaqueTop | kBlue);
+
+    char folder[MAX_PATH] = {};
+    ASSERT_GT(GetTempPathA(MAX_PATH, folder), 0u);
+    const std::string path = std::string(folder) + "skin_analysis_picture.png";
+    ASSERT_TRUE(WriteFileBytes(path, red));
+    EXPECT_EQ(Skin_AverageColour({}, 50, 0, 0, path), kOpaqueTop | kRed);
+    ASSERT_TRUE(WriteFileBytes(path, blue));
+    EXPECT_EQ(Skin_AverageColour({}, 50, 0, 0, path), kOpaqueTop | kBlue) << "the file is read again";
+    EXPECT_EQ(Test_PicturePixel(Skin_FadeImageEdges({}, std::nullopt, kWhite, true, path), 5, 5), kBlue);
+    DeleteFileA(path.c_str());
 }
 
 TEST_F(SkinImageAnalysisTest, ColourFromArgbSwapsRedAndBlueAndHandsOutAlpha)
