@@ -19,9 +19,13 @@ if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
   rm -f "$display_file"
 fi
 wineserver -p
+# A Wine program that lives as long as the command. Without one the desktop closes a second after the last
+# program ends, and a program started in that second is handed windows of the closing desktop.
+sleep infinity | "$QUENDLE_WINE" cmd /c pause >/dev/null 2>&1 &
 # Xvfb has no window manager: hiding a managed window would wait two seconds for one.
 [ -n "$xvfb_pid" ] && "$QUENDLE_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 cleanup() {
+  pkill -P $$ -x sleep 2>/dev/null
   wineserver -k 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
