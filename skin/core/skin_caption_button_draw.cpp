@@ -5,6 +5,7 @@
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_pen.h"
 #include "skin/core/skin_draw.h"
+#include "skin/core/skin_draw_kept.h"
 #include "skin/core/skin_form_background.h"
 #include "skin/core/skin_form_table.h"
 
@@ -30,9 +31,8 @@ void DrawGlyph(GfxGraphics &graphics, const SkinFormRecord &form, const CaptionB
                float y0, float width, float height)
 {
     const bool restore = button.kind == CaptionButtonKind::MaximizeRestore && form.isMaximized;
-    GfxImage glyph;
-    if (glyph.LoadFromBytes(restore ? button.alternateGlyph : button.glyph))
-        graphics.DrawImageRect(glyph, x0, y0, width, height);
+    if (const GfxImage *glyph = SkinDraw_KeptImage(restore ? button.alternateGlyph : button.glyph))
+        graphics.DrawImageRect(*glyph, x0, y0, width, height);
 }
 
 // Copies the button's rectangle of the composed frame to the form window.

@@ -1,10 +1,12 @@
 // Glow text: the text over a soft glow made by shrinking and enlarging a sharp picture of it.
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "gfx/gfx_bitmap.h"
 #include "gfx/gfx_brush.h"
 #include "skin/core/skin_draw.h"
-#include "skin/core/skin_draw_text_style.h"
+#include "skin/core/skin_draw_kept.h"
 
 namespace {
 
@@ -63,6 +65,40 @@ void DrawEnlargedWithRing(GfxBitmap &glow, const GfxBitmap &reduced, const std::
         graphics.DrawString(text, style.font, ring, rect, style.format);
 }
 
+// Everything the glow picture is drawn from, as the key it is kept under.
+std::string GlowKey(const std::string &text, COLORREF glowColour, float s, const std::string &fontName, int fontStyle,
+                    float fontSize, int alignment, int lineAlignment, int w, int h)
+{
+    std::string key = text;
+    key += '\0';
+    key += fontName;
+    key += '\0';
+    for (const std::string &number :
+         {std::to_string(glowColour), std::to_string(s), std::to_string(fontStyle), std::to_string(fontSize),
+          std::to_string(alignment), std::to_string(lineAlignment), std::to_string(w), std::to_string(h)})
+        key += number + ',';
+    return key;
+}
+
+const GfxBitmap &GlowPicture(const std::string &text, const SkinTextStyle &style, COLORREF glowColour, float s, int w,
+                             int h, const std::string &key)
+{
+    if (const GfxBitmap *kept = SkinDraw_FindKeptPicture(key))
+        return *kept;
+    auto glow = std::make_unique<GfxBitmap>();
+    {
+        GfxBitmap sharp;
+        sharp.Create(w, h);
+        DrawSharpPass(sharp, text, style, glowColour, s, w, h);
+        GfxBitmap reduced;
+        reduced.Create(static_cast<int>(w / s), static_cast<int>(h / s));
+        DrawReduced(reduced, sharp, s, w, h);
+        sharp.Dispose();
+        glow->Create(w, h);
+        DrawEnlargedWithRing(*glow, reduced, text, style, glowColour, s, w, h);
+    }
+    return SkinDraw_KeepPicture(key, std::move(glow));
+}
 } // namespace
 
 void SkinDraw_DrawGlowText(GfxGraphics &graphics, const std::string &text, const GfxRectF &layout,
@@ -72,20 +108,10 @@ void SkinDraw_DrawGlowText(GfxGraphics &graphics, const std::string &text, const
     const float s = static_cast<float>(std::max(reductionFactor, 1));
     const int w = static_cast<int>(layout.width);
     const int h = static_cast<int>(layout.height);
-    const SkinTextStyle style(fontName, fontSize, fontStyle, alignment, lineAlignment);
-
-    GfxBitmap glow;
-    {
-        GfxBitmap sharp;
-        sharp.Create(w, h);
-        DrawSharpPass(sharp, text, style, glowColour, s, w, h);
-        GfxBitmap reduced;
-        reduced.Create(static_cast<int>(w / s), static_cast<int>(h / s));
-        DrawReduced(reduced, sharp, s, w, h);
-        sharp.Dispose();
-        glow.Create(w, h);
-        DrawEnlargedWithRing(glow, reduced, text, style, glowColour, s, w, h);
-    }
+    const SkinTextStyle &style = SkinDraw_KeptTextStyle(fontName, fontSize, fontStyle, alignment, lineAlignment);
+    const GfxBitmap &glow = GlowPicture(text, style, glowColour, s, w, h,
+                                        GlowKey(text, glowColour, s, fontName, fontStyle, fontSize, alignment,
+                                                lineAlignment, w, h));
 
     graphics.SetSmoothingMode(kSmoothingAntiAlias);
     graphics.DrawImageRect(glow, layout.x - s / 2, layout.y - 0.6f * s, static_cast<float>(w), static_cast<float>(h));

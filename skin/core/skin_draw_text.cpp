@@ -3,7 +3,7 @@
 
 #include "gfx/gfx_brush.h"
 #include "skin/core/skin_draw.h"
-#include "skin/core/skin_draw_text_style.h"
+#include "skin/core/skin_draw_kept.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void SkinDraw_DrawHaloText(GfxGraphics &graphics, const std::string &text, const
                            COLORREF textColour, COLORREF haloColour, int haloOffset, const std::string &fontName,
                            int fontStyle, float fontSize, int alignment, int lineAlignment)
 {
-    const SkinTextStyle style(fontName, fontSize, fontStyle, alignment, lineAlignment);
+    const SkinTextStyle &style = SkinDraw_KeptTextStyle(fontName, fontSize, fontStyle, alignment, lineAlignment);
     const float d = static_cast<float>(haloOffset);
 
     GfxSolidBrush halo;
@@ -35,15 +35,8 @@ void SkinDraw_DrawHaloText(GfxGraphics &graphics, const std::string &text, const
 
 int Skin_MeasureTextWidth(const std::string &text, const std::string &fontName, int fontSize, int fontStyle)
 {
-    HDC dc = CreateCompatibleDC(nullptr);
+    const GfxFont &font = SkinDraw_KeptTextStyle(fontName, static_cast<float>(fontSize), fontStyle).font;
     GfxRectF bounds;
-    {
-        GfxGraphics graphics;
-        graphics.CreateFromHdc(dc);
-        GfxFont font;
-        font.CreateFromName(fontName, static_cast<float>(fontSize), fontStyle);
-        graphics.MeasureString(text, font, GfxRectF{}, bounds);
-    }
-    DeleteDC(dc);
+    SkinDraw_MeasuringGraphics().MeasureString(text, font, GfxRectF{}, bounds);
     return static_cast<int>(std::floor(bounds.width)) + 1;
 }

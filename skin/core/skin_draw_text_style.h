@@ -7,9 +7,10 @@
 
 struct SkinTextStyle
 {
-    SkinTextStyle(const std::string &fontName, float fontSize, int fontStyle, int alignment, int lineAlignment)
+    SkinTextStyle(const std::string &fontName, float fontSize, int fontStyle, int alignment, int lineAlignment,
+                  int unit = kGfxUnitWorld)
     {
-        font.CreateFromName(fontName, fontSize, fontStyle);
+        font.CreateFromName(fontName, fontSize, fontStyle, unit);
         format.Create(0, 0);
         format.SetAlign(alignment);
         format.SetLineAlign(lineAlignment);

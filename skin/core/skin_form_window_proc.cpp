@@ -3,6 +3,7 @@
 #include "gfx/gfx_object.h"
 #include "skin/core/skin_caption_buttons.h"
 #include "skin/core/skin_child_brushes.h"
+#include "skin/core/skin_draw_kept.h"
 #include "skin/core/skin_form_messages.h"
 #include "skin/core/skin_form_table.h"
 #include "skin/core/skin_form_teardown.h"
@@ -18,6 +19,7 @@ std::optional<SkinAnswer> WithoutRecord(const SkinFormMessage &m)
     switch (m.message)
     {
     case WM_QUIT:
+        SkinDraw_ReleaseKept();
         Gfx_Shutdown(g_gdiplusToken);
         g_gdiplusToken = 0;
         return SkinAnswer{};

@@ -1,6 +1,7 @@
 #include "skin/core/skin_manager.h"
 
 #include "gfx/gfx_object.h"
+#include "skin/core/skin_draw_kept.h"
 #include "skin/core/skin_form_teardown.h"
 
 // Priority 102: right after the two registries (101), which it empties at exit, and before every other
@@ -27,6 +28,7 @@ void SkinManager::Shutdown()
     if (g_appIcon != nullptr)
         DestroyIcon(g_appIcon);
     g_appIcon = nullptr;
+    SkinDraw_ReleaseKept();
     Gfx_Shutdown(g_gdiplusToken);
     g_gdiplusToken = 0;
 }

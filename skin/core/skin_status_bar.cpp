@@ -3,10 +3,9 @@
 
 #include "gfx/gfx_brush.h"
 #include "gfx/gfx_brush_linear_gradient.h"
-#include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
-#include "gfx/gfx_string_format.h"
 #include "skin/core/skin_draw.h"
+#include "skin/core/skin_draw_kept.h"
 #include "skin/core/skin_form_background.h"
 #include "skin/core/skin_form_table.h"
 #include "skin/core/skin_manager.h"
@@ -37,13 +36,9 @@ void DrawItemText(GfxGraphics &graphics, const SkinFormRecord &form, const Statu
     }
     GfxSolidBrush brush;
     brush.Create(SkinDraw_RgbToArgb(form.statusInverseText ? ~g_baseColour & 0xFFFFFF : item.textColour));
-    GfxFont font;
-    font.CreateFromName(form.statusFontName, static_cast<float>(form.statusFontSize), kGfxFontStyleRegular,
-                        kGfxUnitPixel);
-    GfxStringFormat format;
-    format.Create(0, 0);
-    format.SetAlign(0);
-    graphics.DrawString(item.text, font, brush, layout, format);
+    const SkinTextStyle &style = SkinDraw_KeptTextStyle(form.statusFontName, static_cast<float>(form.statusFontSize),
+                                                        kGfxFontStyleRegular, 0, 0, kGfxUnitPixel);
+    graphics.DrawString(item.text, style.font, brush, layout, style.format);
 }
 } // namespace
 
@@ -131,13 +126,12 @@ void SkinManager_DrawStatusBar(int formIndex, GfxGraphics &graphics, bool fromPa
     GfxRectF layout{x + 3.0f, textTop, w, h};
     if (!item->image.empty())
     {
-        GfxImage picture;
-        picture.LoadFromBytes(item->image);
-        const float iw = static_cast<float>(picture.GetWidth());
-        const float ih = static_cast<float>(picture.GetHeight());
+        const GfxImage *picture = SkinDraw_KeptImage(item->image);
+        const float iw = picture != nullptr ? static_cast<float>(picture->GetWidth()) : 0.0f;
+        const float ih = picture != nullptr ? static_cast<float>(picture->GetHeight()) : 0.0f;
         layout = GfxRectF{x + iw + 3.0f, textTop, w - iw - 3.0f, h};
-        if (picture.GetNativeHandle() != nullptr)
-            graphics.DrawImage(picture, x + 2.0f, y + (h - ih) / 2.0f);
+        if (picture != nullptr)
+            graphics.DrawImage(*picture, x + 2.0f, y + (h - ih) / 2.0f);
     }
     DrawItemText(graphics, *form, *item, layout);
 

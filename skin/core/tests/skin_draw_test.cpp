@@ -1,11 +1,13 @@
 // The drawing helpers on memory bitmaps: colour conversion, the clamped rounded rectangle, the open tab
 // outline, the halo's fixed alpha, the glow's placement, and text measuring.
 #include "skin/core/skin_draw.h"
+#include "skin/core/skin_draw_kept.h"
 #include "skin/core/tests/support/skin_test_windows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "gfx/gfx_bitmap.h"
@@ -222,6 +224,56 @@ TEST(SkinDrawText, GlowReductionFactorBelowOneIsTakenAsOne)
         SkinDraw_DrawGlowText(below.graphics, "Glow", GfxRectF{10, 10, 100, 40}, 0x000000, 0xFFFFFF, factor);
         EXPECT_EQ(below.Pixels(), expected) << "factor " << factor;
     }
+}
+
+// Glow pictures and text styles are kept from one draw to the next: a draw after another must look as it
+// does when nothing is kept, whichever part of the text or its look changed.
+TEST(SkinDrawText, KeptGlowPictureIsUsedOnlyForTheSameTextAndLook)
+{
+    struct Glow
+    {
+        std::string text = "Glow";
+        COLORREF glowColour = 0xFFFFFF;
+        int factor = 4;
+        int fontStyle = 0;
+        float fontSize = 12.0f;
+        GfxRectF layout{10, 10, 100, 40};
+    };
+    auto draw = [](const Glow &glow) {
+        Canvas canvas(130, 60, 0);
+        SkinDraw_DrawGlowText(canvas.graphics, glow.text, glow.layout, 0x000000, glow.glowColour, glow.factor,
+                              kSkinDefaultFontName, glow.fontStyle, glow.fontSize);
+        return canvas.Pixels();
+    };
+    const Glow base;
+    const struct
+    {
+        const char *change;
+        Glow glow;
+    } cases[] = {
+        {"text", [] { Glow g; g.text = "Halo"; return g; }()},
+        {"glow colour", [] { Glow g; g.glowColour = 0x00FF00; return g; }()},
+        {"factor", [] { Glow g; g.factor = 2; return g; }()},
+        {"font style", [] { Glow g; g.fontStyle = 1; return g; }()},
+        {"font size", [] { Glow g; g.fontSize = 16.0f; return g; }()},
+        {"layout size", [] { Glow g; g.layout.width = 24; return g; }()},
+        {"layout place", [] { Glow g; g.layout.x = 20; return g; }()},
+    };
+    SkinDraw_ReleaseKept();
+    const std::vector<GfxArgb> baseAlone = draw(base);
+    for (const auto &c : cases)
+    {
+        SkinDraw_ReleaseKept();
+        const std::vector<GfxArgb> alone = draw(c.glow);
+        ASSERT_NE(alone, baseAlone) << c.change << " changes the picture";
+        SkinDraw_ReleaseKept();
+        draw(base);
+        EXPECT_EQ(draw(c.glow), alone) << c.change << " after the base text";
+        EXPECT_EQ(draw(base), baseAlone) << "the base text again after a change of " << c.change;
+    }
+    EXPECT_GT(SkinDraw_KeptCount(), 0);
+    SkinDraw_ReleaseKept();
+    EXPECT_EQ(SkinDraw_KeptCount(), 0);
 }
 
 TEST(SkinDrawText, MeasuredWidthIsOneMoreThanTheWholePixels)

@@ -1,5 +1,7 @@
 // Start-up and shutdown of a program that carries icon 129 beside "DEFAULT_ICON".
 #include "gfx/gfx_object.h"
+#include "skin/core/skin_draw.h"
+#include "skin/core/skin_draw_kept.h"
 #include "skin/core/skin_manager.h"
 #include "skin/core/tests/support/skin_test_windows.h"
 
@@ -23,14 +25,17 @@ TEST(SkinStartup, FrameMarginIsZeroUntilAFormIsAttached)
     EXPECT_EQ(g_skinManager.frameMargin, 0);
 }
 
-TEST(SkinStartup, ShutdownReleasesTheIconAndShutsGdiplusDownOnce)
+TEST(SkinStartup, ShutdownReleasesTheIconAndTheKeptTextsAndShutsGdiplusDownOnce)
 {
     StartSkinOnce();
     ASSERT_NE(g_gdiplusToken, 0u);
+    EXPECT_GT(Skin_MeasureTextWidth("W", kSkinDefaultFontName, 12), 1);
+    ASSERT_GT(SkinDraw_KeptCount(), 0) << "measuring keeps its font";
     HICON icon = g_appIcon;
     g_skinManager.Shutdown();
     EXPECT_EQ(g_gdiplusToken, 0u);
     EXPECT_EQ(g_appIcon, nullptr);
+    EXPECT_EQ(SkinDraw_KeptCount(), 0) << "kept GDI+ objects go before GDI+ does";
     ICONINFO info{};
     EXPECT_FALSE(GetIconInfo(icon, &info)) << "the icon is destroyed";
     g_skinManager.Shutdown();
