@@ -2,8 +2,9 @@
 // GDI+ objects the frame's painters reuse from one draw to the next: text styles by their description,
 // pictures decoded from bytes by those bytes, and finished pictures (a text's glow) by a key naming
 // everything they are drawn from. They are kept until SkinDraw_ReleaseKept, which the skin's shutdown
-// runs before GDI+ goes down. GUI thread only; a reference or pointer handed out is valid until the
-// next call of any of these.
+// runs before GDI+ goes down. GUI thread only. Each kind has its own table, emptied when full: a style
+// handed out stays valid until the next SkinDraw_KeptTextStyle, a decoded picture until the next
+// SkinDraw_KeptImage, a kept picture until the next SkinDraw_KeepPicture, and all until SkinDraw_ReleaseKept.
 #include <windows.h>
 
 #include <cstdint>
