@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/main/basics_window_viewer.h"
 #include "app/data/run_directory.h"
+#include "app/main/basics_window_viewer.h"
 #include "app/main/program_state.h"
 #include "app/main/tutor_pictures.h"
 #include "platform/forms/form.h"
-#include "skin/core/skin_form_attach.h"
-#include "skin/core/skin_registration.h"
-#include "skin/core/skin_status_bar.h"
+#include "skin/form/skin_form_attach.h"
+#include "skin/form/skin_status_bar.h"
+#include "skin/manager/skin_registration.h"
 
 namespace {
 

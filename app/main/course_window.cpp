@@ -12,8 +12,8 @@
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message_boxes.h"
-#include "skin/core/skin_form_attach.h"
-#include "skin/core/skin_registration.h"
+#include "skin/form/skin_form_attach.h"
+#include "skin/manager/skin_registration.h"
 
 namespace {
 

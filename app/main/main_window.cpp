@@ -3,15 +3,15 @@
 
 #include <cstdlib>
 
-#include "app/main/basics_window.h"
-#include "app/main/course_window.h"
 #include "app/data/course_paths.h"
 #include "app/data/course_settings.h"
+#include "app/main/basics_window.h"
+#include "app/main/course_window.h"
 #include "app/main/main_window_form.h"
 #include "app/main/main_window_skin.h"
 #include "app/main/notice_window.h"
-#include "app/practice/practice_hall.h"
 #include "app/main/program_state.h"
+#include "app/practice/practice_hall.h"
 #include "app/study/study_hall.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
@@ -85,6 +85,7 @@ void MainWindow_OnCreate()
         ReportUnreadableDatabase(ExerciseDatabase());
 
     g_intervalSeconds = std::atoi(form["间隔秒数组合框"].Text().c_str());
+    // The practice set-up left the shared connection on the exercise database: back to the study one.
     MainWindow_OpenStudyDatabase();
     form.StartTimer("公告提示时钟", 500);
 }

@@ -1,5 +1,5 @@
-// The main program's entry: the global objects, the exit routine, the skin's and the run time's start-up, the
-// main window and its message loop.
+// The main program's entry: the start values, the global objects, the exit routine, the skin's and the run
+// time's start-up, the main window and its message loop.
 #include <windows.h>
 
 #include "app/main/program_state.h"
@@ -9,7 +9,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
 #include "platform/media/media_player.h"
-#include "skin/core/skin_manager.h"
+#include "skin/manager/skin_manager.h"
 
 namespace {
 
@@ -26,6 +26,7 @@ void ReleaseProgramObjects()
 
 int ProgramEntry()
 {
+    ProgramState_Reset();
     TutorObjects_Create();
     Forms_AtExit(ReleaseProgramObjects);
     Skin_Startup();

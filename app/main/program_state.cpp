@@ -5,40 +5,41 @@
 #include "platform/media/mci_media_player.h"
 #include "platform/media/wave_in_recorder.h"
 
+// Their start values are set by ProgramState_Reset, which the entry runs first.
 std::string g_courseIndex;
 std::string g_courseName;
-std::string g_audioFolder = "kewen";
+std::string g_audioFolder;
 std::string g_soundName;
 SqlQuery g_sqlText;
 std::string g_fieldValue;
 std::string g_currentItemKey;
-int g_textSection = 1;
-int g_studyRow = 0;
-int g_studyRowCount = 0;
-int g_autoMode = 0;
-int g_playNumber = 0;
-int g_studyRepeatCount = 0;
-int g_intervalSeconds = 3;
-int g_studyRecall = 0;
+int g_textSection;
+int g_studyRow;
+int g_studyRowCount;
+int g_autoMode;
+int g_playNumber;
+int g_studyRepeatCount;
+int g_intervalSeconds;
+int g_studyRecall;
 std::string g_recallKind;
-int g_recallCountdown = 0;
-int g_bookView = 0;
+int g_recallCountdown;
+int g_bookView;
 std::string g_bookLevel;
 std::string g_bookTitle;
-int g_comparisonOpen = 0;
-int g_testIdle = 1;
-int g_practiceIndex = 0;
-int g_practiceCount = 0;
+int g_comparisonOpen;
+int g_testIdle;
+int g_practiceIndex;
+int g_practiceCount;
 std::string g_exerciseSetKey;
 std::string g_choiceMode;
-int g_redoWrongOnly = 0;
+int g_redoWrongOnly;
 std::string g_chosenOption;
-int g_wrongCount = 0;
-int g_recallChineseGiven = 0;
-int g_recallChineseShown = 0;
-int g_recallJapaneseGiven = 0;
-int g_recallJapaneseShown = 0;
-int g_typingResultShown = 0;
+int g_wrongCount;
+int g_recallChineseGiven;
+int g_recallChineseShown;
+int g_recallJapaneseGiven;
+int g_recallJapaneseShown;
+int g_typingResultShown;
 std::string g_basicsTopic;
 std::string g_basicsAnimationPath;
 

@@ -48,7 +48,8 @@ extern int g_typingResultShown;
 extern std::string g_basicsTopic;
 extern std::string g_basicsAnimationPath; // "\flash\" + name + ".swf"
 
-// Gives every value above its start value (program start, and each test's fresh main window).
+// Gives every value above its start value: the one list of them, run first by the entry and by each test's
+// fresh main window.
 void ProgramState_Reset();
 
 // The main window's form with every control of its three pages; defined in main_window.cpp.

@@ -7,7 +7,7 @@
 #include "app/main/tutor_objects.h"
 #include "app/main/tutor_pictures.h"
 #include "platform/forms/form.h"
-#include "skin/core/skin_registration.h"
+#include "skin/manager/skin_registration.h"
 #include "skin/widgets/skin_list_view.h"
 
 namespace {

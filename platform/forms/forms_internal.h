@@ -105,7 +105,7 @@ void Forms_ShowPage(ControlRecord &tab, int index);
 // else the form's.
 HBRUSH Forms_EffectiveBackBrush(const ControlRecord &record);
 COLORREF Forms_EffectiveBackColour(const ControlRecord &record);
-// A font of the spec (point size at the screen's resolution). Caller owns it.
+// The font that `font` describes (point size at the screen's resolution). Caller owns it.
 HFONT Forms_CreateFont(const FontSpec &font);
 
 // Calls a handler through a copy, so that the handler may replace itself.

@@ -7,9 +7,9 @@
 #include "skin/controls/skin_control_font.h"
 #include "skin/controls/skin_control_paint.h"
 #include "skin/controls/skin_installer.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {
@@ -98,13 +98,14 @@ LRESULT OnPaint(HWND window, const SkinButtonRecord *record, WPARAM wParam, LPAR
 bool SkinButton_IsPushStyle(HWND window)
 {
     const LONG style = StyleOf(window);
-    return (style & 0x2) == 0 && (style & 0x9) != 0x9 && (style & 0x4) == 0;
+    return (style & BS_CHECKBOX) == 0 && (style & BS_AUTORADIOBUTTON) != BS_AUTORADIOBUTTON &&
+           (style & BS_RADIOBUTTON) == 0;
 }
 
 bool SkinButton_IsCheckBoxStyle(HWND window)
 {
     const LONG style = StyleOf(window);
-    return (style & 0x2) != 0 && (style & 0x4) == 0;
+    return (style & BS_CHECKBOX) != 0 && (style & BS_RADIOBUTTON) == 0;
 }
 
 void SkinButton_AttachPushButtons(int formIndex, HWND parent)

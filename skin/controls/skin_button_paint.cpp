@@ -16,13 +16,12 @@
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_control_paint.h"
 #include "skin/controls/skin_installer.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_settings.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 // The focus glow is this fixed colour, not the theme's.
 constexpr COLORREF kFocusGlow = 0xDDCA22;

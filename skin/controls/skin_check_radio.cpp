@@ -11,13 +11,12 @@
 #include "skin/controls/skin_control_paint.h"
 #include "skin/controls/skin_control_pictures.h"
 #include "skin/controls/skin_installer.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_settings.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 // The glow round a hot box or disc is this fixed colour, not the theme's.
 constexpr COLORREF kGlow = 0xDDCA22;
 constexpr COLORREF kTeal = 0x808000;

@@ -12,15 +12,14 @@
 #include "skin/controls/skin_control_pictures.h"
 #include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_installer.h"
-#include "skin/core/skin_child_brushes.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_child_brushes.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 // Low style bits: 1 simple, 2 drop-down, 3 drop-down list.
 constexpr LONG kListBit = 0x1;
 constexpr LONG kDropDownBit = 0x2;

@@ -3,7 +3,7 @@
 
 #include "skin/controls/skin_control_font.h"
 #include "skin/controls/skin_installer.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_window_utils.h"
 
 void SkinContainer_Register(HWND container, int paintsSelf, COLORREF fillColour, int fillAlpha, int frameStyle)
 {

@@ -4,7 +4,7 @@
 
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_installer.h"
-#include "skin/core/skin_form_messages.h"
+#include "skin/form/skin_form_messages.h"
 
 namespace
 {

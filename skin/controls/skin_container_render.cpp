@@ -8,18 +8,17 @@
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_pen.h"
 #include "gfx/gfx_string_format.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_background.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_background.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_properties.h"
 
 namespace
 {
 constexpr int kStringAlignmentCentre = 1;
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 SkinChildRecord *RecordAt(int formIndex, int containerIndex)
 {

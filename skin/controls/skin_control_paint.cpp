@@ -6,10 +6,10 @@
 #include "gfx/gfx_brush_linear_gradient.h"
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_pen.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_background.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_settings.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_background.h"
+#include "skin/manager/skin_settings.h"
 
 RECT SkinControl_WindowArea(HWND control)
 {

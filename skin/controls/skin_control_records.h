@@ -1,6 +1,6 @@
 #pragma once
 // Records of the per-kind lists of a skinned form. Each starts with the common head; a list's
-// placeholder record has window 0. The kinds' own fields follow as each control skin is completed.
+// placeholder record has window 0.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/core/skin_tooltip.h"
+#include "skin/helpers/skin_tooltip.h"
 
 // The kind of the child control last painted in its hot look, kept in its form record.
 enum class HotChildKind : int32_t

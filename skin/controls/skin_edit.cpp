@@ -6,13 +6,13 @@
 #include "skin/controls/skin_combo.h"
 #include "skin/controls/skin_control_paint.h"
 #include "skin/controls/skin_installer.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 bool HasStyle(HWND window, LONG bits)
 {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "gfx/gfx_graphics.h"
-#include "skin/core/skin_form_record.h"
+#include "skin/manager/skin_form_record.h"
 
 // Skins the direct "Edit" children of `parent` not listed yet (list edits), then the combo boxes
 // (SkinCombo_AttachAll). Nothing while g_skinChildControls is 0.

@@ -11,15 +11,14 @@
 #include "gfx/gfx_pen.h"
 #include "gfx/gfx_string_format.h"
 #include "skin/controls/skin_control_paint.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr int kTrimEllipsisCharacter = 3;
 
 // One item as the header reports it.

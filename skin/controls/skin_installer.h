@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_list.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_settings.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_list.h"
+#include "skin/manager/skin_properties.h"
+#include "skin/manager/skin_settings.h"
 
 // The direct children of `parent` of one window class, in FindWindowExA order.
 std::vector<HWND> SkinControl_ChildrenOfClass(HWND parent, const char *className);

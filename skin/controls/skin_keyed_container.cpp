@@ -4,14 +4,14 @@
 #include <string>
 
 #include "skin/controls/skin_list_control.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_background.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_manager.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_registration.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_background.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_manager.h"
+#include "skin/manager/skin_properties.h"
+#include "skin/manager/skin_registration.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {

@@ -2,11 +2,11 @@
 
 #include "gfx/gfx_brush.h"
 #include "gfx/gfx_graphics.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_background.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_background.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_settings.h"
 
 HDC SkinList_CreateClientBackground(HWND window)
 {

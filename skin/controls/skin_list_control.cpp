@@ -8,9 +8,9 @@
 #include "skin/controls/skin_control_paint.h"
 #include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_installer.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_background.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_background.h"
+#include "skin/helpers/skin_window_utils.h"
 
 namespace
 {

@@ -7,11 +7,11 @@
 #include "gfx/gfx_pen.h"
 #include "skin/controls/skin_control_paint.h"
 #include "skin/controls/skin_installer.h"
-#include "skin/core/skin_draw.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
 
 namespace
 {
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 void PaintOwn(HWND window)
 {

@@ -10,14 +10,13 @@
 #include "skin/controls/skin_control_paint.h"
 #include "skin/controls/skin_control_pictures.h"
 #include "skin/controls/skin_installer.h"
-#include "skin/core/skin_draw.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
 
 namespace
 {
 constexpr int kSmoothingAntiAlias = 4;
 constexpr int kCompositingQualityHigh = 2;
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 SkinUpDownRecord *RecordAt(int formIndex, int recordIndex)
 {

@@ -1,7 +1,7 @@
 // The button strip's object: attach, buttons and their layout, hit test, selection from code and reset.
 #include "skin/widgets/skin_button_strip.h"
 
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_window_utils.h"
 
 namespace
 {

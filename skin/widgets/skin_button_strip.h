@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "gfx/gfx_graphics.h"
-#include "skin/core/skin_thunk.h"
+#include "skin/thunk/skin_thunk.h"
 
 struct ButtonStripItem
 {

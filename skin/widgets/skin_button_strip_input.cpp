@@ -1,5 +1,5 @@
 // The button strip on its host's messages: painting, hover, press and release, and the end of the host.
-#include "skin/core/skin_back_buffer.h"
+#include "skin/helpers/skin_back_buffer.h"
 #include "skin/widgets/skin_button_strip.h"
 
 LRESULT ButtonStrip::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -8,17 +8,16 @@
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_pen.h"
 #include "gfx/gfx_string_format.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_background.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_settings.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_background.h"
+#include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_button_strip.h"
 #include "skin/widgets/skin_widget_draw.h"
 
 namespace
 {
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kOutlineCorner = 5;
 constexpr float kCaptionSize = 12.0f;
 

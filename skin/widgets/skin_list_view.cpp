@@ -2,7 +2,7 @@
 // and the copy of the kept buffer to the host.
 #include "skin/widgets/skin_list_view.h"
 
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_window_utils.h"
 
 SkinListView::SkinListView()
 {

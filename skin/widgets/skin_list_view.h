@@ -17,8 +17,8 @@
 
 #include "gfx/gfx_graphics.h"
 #include "gfx/gfx_types.h"
-#include "skin/core/skin_thunk.h"
-#include "skin/core/skin_tooltip.h"
+#include "skin/helpers/skin_tooltip.h"
+#include "skin/thunk/skin_thunk.h"
 #include "skin/widgets/skin_scroll_bar.h"
 
 enum ListViewMode : int32_t

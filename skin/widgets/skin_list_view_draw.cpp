@@ -6,8 +6,8 @@
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_pen.h"
 #include "gfx/gfx_string_format.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_settings.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 // The window a report list hosts in one of its cells: adopted as a child of the host, then kept over its
 // cell by every layout.
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_window_utils.h"
 #include "skin/widgets/skin_list_view.h"
 
 void SkinListView::HostWindow(HWND window)

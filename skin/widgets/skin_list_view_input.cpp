@@ -1,7 +1,7 @@
 // The list view on its host's messages: painting, size, hover marks, presses with the selection rules and
 // the five handlers, hit tests, selection from code, refresh and the end of the host.
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_window_utils.h"
 #include "skin/widgets/skin_list_view.h"
 
 namespace

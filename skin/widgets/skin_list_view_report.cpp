@@ -7,19 +7,18 @@
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_pen.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_background.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_background.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_list_view.h"
 #include "skin/widgets/skin_list_view_draw.h"
 #include "skin/widgets/skin_widget_draw.h"
 
 namespace
 {
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kAlignNear = 0;
 constexpr int kAlignCentre = 1;
 constexpr int kAlignFar = 2;

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "skin/core/skin_background.h"
-#include "skin/core/skin_child_record.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_background.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_child_record.h"
+#include "skin/manager/skin_form_table.h"
 
 namespace
 {

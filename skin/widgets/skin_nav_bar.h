@@ -16,9 +16,9 @@
 
 #include "gfx/gfx_graphics.h"
 #include "gfx/gfx_types.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_thunk.h"
-#include "skin/core/skin_tooltip.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_tooltip.h"
+#include "skin/thunk/skin_thunk.h"
 
 // An item whose highlight is fading, and how far (0..8).
 struct NavBarFade

@@ -1,7 +1,7 @@
 // The navigation bar on its host's messages: painting, hover tracking and fades, press, click and the end
 // of the host.
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_window_utils.h"
 #include "skin/widgets/skin_nav_bar.h"
 
 namespace

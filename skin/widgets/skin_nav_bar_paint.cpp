@@ -12,17 +12,16 @@
 #include "gfx/gfx_pen.h"
 #include "gfx/gfx_string_format.h"
 #include "skin/controls/skin_control_pictures.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_background.h"
-#include "skin/core/skin_settings.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_background.h"
+#include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_nav_bar.h"
 #include "skin/widgets/skin_widget_draw.h"
 
 namespace
 {
 constexpr int kCornerRadius = 5;
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 
 // Fills a rounded rectangle (or, with `tab`, the open tab outline) with a vertical linear gradient.
 void FillGradientShape(GfxGraphics &graphics, bool tab, float x, float y, float width, float height,

@@ -3,10 +3,10 @@
 #include "skin/widgets/skin_panel.h"
 
 #include "skin/controls/skin_container.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_properties.h"
+#include "skin/manager/skin_settings.h"
 
 SkinPanel::SkinPanel()
 {

@@ -20,8 +20,8 @@
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_types.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_thunk.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/thunk/skin_thunk.h"
 
 // Shapes: 0 rectangle, 1 rounded rectangle (corner = edge size), 2 horizontal etched line, 3 vertical
 // etched line, 4 ellipse.

@@ -3,7 +3,7 @@
 #include <shlwapi.h>
 
 #include "gfx/gfx_encoders.h"
-#include "skin/core/skin_background.h"
+#include "skin/helpers/skin_background.h"
 #include "skin/widgets/skin_panel.h"
 
 void SkinPanel::SetBackgroundImage(const std::vector<uint8_t> &bytes, int layout)

@@ -3,15 +3,15 @@
 #include "gfx/gfx_bitmap.h"
 #include "gfx/gfx_brush_texture.h"
 #include "gfx/gfx_pen.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_background.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_background.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_properties.h"
 #include "skin/widgets/skin_panel.h"
 
 namespace
 {
-constexpr COLORREF kWhite = 0xFFFFFF;
 
 void StrokeLine(GfxGraphics &graphics, GfxArgb colour, float x1, float y1, float x2, float y2)
 {

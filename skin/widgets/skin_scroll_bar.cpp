@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_window_utils.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "gfx/gfx_types.h"
-#include "skin/core/skin_thunk.h"
+#include "skin/thunk/skin_thunk.h"
 
 class GfxGraphics;
 

@@ -1,7 +1,7 @@
 // The scroll bars on their host's messages: painting, hover, press, drag, hold-to-repeat on the host's
 // timers, the wheel and the end of the host.
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_window_utils.h"
 #include "skin/widgets/skin_scroll_bar.h"
 
 LRESULT SkinScrollBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -6,17 +6,16 @@
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_pen.h"
 #include "skin/controls/skin_control_pictures.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_background.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_settings.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_background.h"
+#include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_scroll_bar.h"
 #include "skin/widgets/skin_widget_draw.h"
 
 namespace
 {
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 
 void RoundRectPath(GfxPath &path, float x, float y, float width, float height, int corner)
 {

@@ -2,7 +2,7 @@
 
 #include "gfx/gfx_path.h"
 #include "gfx/gfx_pen.h"
-#include "skin/core/skin_draw.h"
+#include "skin/draw/skin_draw.h"
 
 void SkinWidget_StrokeRoundRect(GfxGraphics &graphics, float x, float y, float width, float height, int corner,
                                 GfxArgb colour)

@@ -29,9 +29,9 @@
 #include "platform/forms/forms_program.h"
 #include "platform/forms/message_boxes.h"
 #include "platform/media/fake_media.h"
-#include "skin/core/skin_form_record.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_manager.h"
+#include "skin/manager/skin_form_record.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_manager.h"
 #include "tests/support/course_copy.h"
 #include "tests/support/folder_tree.h"
 

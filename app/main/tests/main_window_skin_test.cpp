@@ -11,8 +11,8 @@
 #include "app/main/tutor_objects.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
-#include "skin/core/skin_form_record.h"
-#include "skin/core/skin_form_table.h"
+#include "skin/manager/skin_form_record.h"
+#include "skin/manager/skin_form_table.h"
 #include "skin/widgets/skin_list_view.h"
 #include "skin/widgets/skin_nav_bar.h"
 

@@ -10,8 +10,8 @@
 #include "app/main/tutor_objects.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_form_table.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/manager/skin_form_table.h"
 #include "skin/widgets/skin_list_view.h"
 #include "skin/widgets/skin_nav_bar.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The skin as the program starts it, once per test program: the global skin objects, then Skin_Startup.
 #include "app/main/tutor_objects.h"
-#include "skin/core/skin_manager.h"
+#include "skin/manager/skin_manager.h"
 
 inline void Test_StartTutorSkin()
 {

@@ -8,7 +8,7 @@
 #include "skin/controls/skin_progress.h"
 #include "skin/controls/skin_track_bar.h"
 #include "skin/controls/tests/skin_control_test_form.h"
-#include "skin/core/skin_settings.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {

@@ -9,11 +9,11 @@
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_control_pictures.h"
 #include "skin/controls/tests/skin_control_test_form.h"
-#include "skin/core/skin_form_paint.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_registration.h"
-#include "skin/core/skin_settings.h"
+#include "skin/form/skin_form_paint.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_properties.h"
+#include "skin/manager/skin_registration.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {

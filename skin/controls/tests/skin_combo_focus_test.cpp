@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include "skin/controls/tests/skin_control_test_form.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_settings.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_properties.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {

@@ -7,9 +7,9 @@
 
 #include "skin/controls/skin_combo.h"
 #include "skin/controls/tests/skin_control_test_form.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_properties.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {

@@ -8,12 +8,12 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_form_attach.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_registration.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/tests/support/skin_test_windows.h"
+#include "skin/form/skin_form_attach.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_registration.h"
+#include "skin/manager/skin_settings.h"
+#include "skin/tests/skin_test_windows.h"
 
 namespace
 {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "skin/controls/skin_container.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/tests/support/skin_test_windows.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_properties.h"
+#include "skin/manager/skin_settings.h"
+#include "skin/tests/skin_test_windows.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "skin/controls/tests/skin_control_test_form.h"
 
-#include "skin/core/skin_form_attach.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_settings.h"
+#include "skin/form/skin_form_attach.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_settings.h"
 
 COLORREF Test_WindowPixel(HWND control, int x, int y)
 {

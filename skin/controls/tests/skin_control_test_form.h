@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "skin/core/skin_form_record.h"
-#include "skin/core/tests/support/skin_test_windows.h"
+#include "skin/manager/skin_form_record.h"
+#include "skin/tests/skin_test_windows.h"
 
 // A pixel (0x00BBGGRR) of the control's window DC, window coordinates.
 COLORREF Test_WindowPixel(HWND control, int x, int y);

@@ -18,10 +18,10 @@
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
 #include "skin/controls/tests/skin_control_test_form.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_form_attach.h"
-#include "skin/core/skin_registration.h"
-#include "skin/core/skin_settings.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/form/skin_form_attach.h"
+#include "skin/manager/skin_registration.h"
+#include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_panel.h"
 
 namespace

@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include "skin/controls/tests/skin_control_test_form.h"
+#include "skin/draw/skin_colours.h"
 
 namespace
 {
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 class SkinEditHoverTest : public SkinControlFormTest
 {

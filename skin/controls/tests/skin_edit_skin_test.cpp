@@ -4,14 +4,14 @@
 
 #include "skin/controls/skin_edit.h"
 #include "skin/controls/tests/skin_control_test_form.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_settings.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_properties.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {
 constexpr COLORREF kRingBorder = RGB(175, 175, 175);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 RECT BarInWindow(HWND window, LONG object)
 {

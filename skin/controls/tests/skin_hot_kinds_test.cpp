@@ -5,7 +5,7 @@
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_container.h"
 #include "skin/controls/tests/skin_control_test_form.h"
-#include "skin/core/skin_properties.h"
+#include "skin/manager/skin_properties.h"
 
 namespace
 {

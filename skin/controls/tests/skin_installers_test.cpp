@@ -9,8 +9,8 @@
 #include <string>
 
 #include "skin/controls/skin_button.h"
-#include "skin/controls/skin_container.h"
 #include "skin/controls/skin_combo.h"
+#include "skin/controls/skin_container.h"
 #include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_header.h"
 #include "skin/controls/skin_installer.h"
@@ -18,8 +18,8 @@
 #include "skin/controls/skin_progress.h"
 #include "skin/controls/skin_track_bar.h"
 #include "skin/controls/skin_up_down.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/tests/support/skin_test_windows.h"
+#include "skin/manager/skin_settings.h"
+#include "skin/tests/skin_test_windows.h"
 
 namespace
 {

@@ -4,10 +4,10 @@
 
 #include "skin/controls/skin_keyed_container.h"
 #include "skin/controls/tests/skin_control_test_form.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_manager.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_settings.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_manager.h"
+#include "skin/manager/skin_properties.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {

@@ -8,14 +8,14 @@
 
 #include "skin/controls/skin_list_control.h"
 #include "skin/controls/tests/skin_control_test_form.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_settings.h"
-#include "skin/core/skin_window_utils.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_properties.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {
 constexpr COLORREF kKey = RGB(255, 0, 255);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 // Black at alpha 90 over opaque white.
 constexpr COLORREF kFrameGrey = RGB(165, 165, 165);
 

@@ -4,9 +4,9 @@
 #include <commctrl.h>
 
 #include "skin/controls/skin_up_down.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_properties.h"
 #include "skin/controls/tests/skin_control_test_form.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_properties.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_form_table.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/manager/skin_form_table.h"
 #include "skin/widgets/skin_button_strip.h"
 #include "skin/widgets/tests/widget_test_hosts.h"
 

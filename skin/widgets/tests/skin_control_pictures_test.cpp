@@ -8,7 +8,7 @@
 
 #include "gfx/gfx_bitmap.h"
 #include "skin/controls/skin_control_pictures.h"
-#include "skin/core/tests/support/skin_test_windows.h"
+#include "skin/tests/skin_test_windows.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/core/skin_settings.h"
+#include "skin/manager/skin_settings.h"
 #include "skin/widgets/tests/skin_list_view_test_hosts.h"
 
 namespace

@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "skin/core/skin_draw.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
 #include "skin/widgets/tests/skin_list_view_test_hosts.h"
 
 namespace
 {
 constexpr COLORREF kGround = RGB(245, 245, 245);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kButton = RGB(0, 160, 0);
 constexpr COLORREF kLines = RGB(0, 0, 255);
 constexpr int kTolerance = 8;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_form_table.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/manager/skin_form_table.h"
 #include "skin/widgets/tests/skin_list_view_test_hosts.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "skin/core/skin_settings.h"
+#include "skin/manager/skin_settings.h"
 
 namespace
 {

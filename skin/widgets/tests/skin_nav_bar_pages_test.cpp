@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "skin/controls/skin_container.h"
-#include "skin/core/skin_form_attach.h"
-#include "skin/core/skin_form_table.h"
+#include "skin/form/skin_form_attach.h"
+#include "skin/manager/skin_form_table.h"
 #include "skin/widgets/skin_nav_bar.h"
 #include "skin/widgets/tests/widget_test_hosts.h"
 

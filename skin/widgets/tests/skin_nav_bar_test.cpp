@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "skin/controls/skin_container.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_form_table.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/manager/skin_form_table.h"
 #include "skin/widgets/skin_nav_bar.h"
 #include "skin/widgets/tests/widget_test_hosts.h"
 

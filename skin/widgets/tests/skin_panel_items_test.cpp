@@ -2,7 +2,8 @@
 // refused numbers, the sizes a text item takes, and the enter and leave handlers.
 #include <windows.h>
 
-#include "skin/core/skin_draw.h"
+#include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw.h"
 #include "skin/widgets/tests/skin_panel_test_hosts.h"
 
 namespace
@@ -10,7 +11,6 @@ namespace
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 200, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 int g_enters = 0;
 int g_leaves = 0;

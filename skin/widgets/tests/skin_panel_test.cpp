@@ -5,11 +5,11 @@
 
 #include <commctrl.h>
 
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_background.h"
-#include "skin/core/skin_form_table.h"
-#include "skin/core/skin_properties.h"
-#include "skin/core/skin_registration.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/helpers/skin_background.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_properties.h"
+#include "skin/manager/skin_registration.h"
 #include "skin/widgets/tests/skin_panel_test_hosts.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "skin/widgets/tests/skin_panel_test_hosts.h"
 
-#include "skin/core/skin_properties.h"
+#include "skin/manager/skin_properties.h"
 
 HWND PanelTest::AttachPanel(int width, int height, int shape, int edgeSide, int border, COLORREF lineColour,
                             const std::vector<uint8_t> &picture, int layout)

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "skin/core/skin_back_buffer.h"
+#include "skin/helpers/skin_back_buffer.h"
 #include "skin/widgets/skin_scroll_bar.h"
 #include "skin/widgets/tests/widget_test_hosts.h"
 

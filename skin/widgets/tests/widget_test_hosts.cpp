@@ -4,9 +4,9 @@
 #include "gfx/gfx_brush.h"
 #include "gfx/gfx_encoders.h"
 #include "gfx/gfx_graphics.h"
-#include "skin/core/skin_back_buffer.h"
-#include "skin/core/skin_draw.h"
-#include "skin/core/skin_form_table.h"
+#include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_back_buffer.h"
+#include "skin/manager/skin_form_table.h"
 
 std::vector<INT_PTR> g_notedArguments;
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "skin/core/tests/support/skin_test_windows.h"
+#include "skin/tests/skin_test_windows.h"
 
 // The grey of the composed picture under every host.
 constexpr COLORREF kTestGround = 0x808080;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "skin/controls/tests/skin_control_test_form.h"
-#include "skin/core/skin_properties.h"
+#include "skin/manager/skin_properties.h"
 #include "skin/widgets/tests/pointer/pointer_input.h"
 
 namespace

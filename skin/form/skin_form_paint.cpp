@@ -1,0 +1,234 @@
+// Full redraws, presenting, the window region and the invalidation of the form's controls.
+#include "skin/form/skin_form_paint.h"
+
+#include "gfx/gfx_bitmap.h"
+#include "gfx/gfx_graphics.h"
+#include "skin/caption/skin_caption_button_draw.h"
+#include "skin/form/skin_form_background.h"
+#include "skin/form/skin_status_bar.h"
+#include "skin/form/skin_title.h"
+#include "skin/helpers/skin_window_utils.h"
+#include "skin/manager/skin_form_table.h"
+#include "skin/manager/skin_properties.h"
+
+namespace
+{
+int g_fullRedraws = 0;
+
+// A new 32-bit ARGB GDI bitmap, transparent black; 0 for an empty size. Caller owns it.
+HBITMAP NewFrameBitmap(int width, int height)
+{
+    GfxBitmap bitmap;
+    if (!bitmap.Create(width, height, kGfxPixelFormat32bppArgb))
+        return nullptr;
+    return bitmap.GetHbitmap(0);
+}
+
+// Releases a band's DC with its own bitmap, then makes it anew with a copy of the source area.
+void RebuildBand(HDC &dc, HBITMAP &oldBitmap, HBITMAP &ownBitmap, HDC source, const RECT &area)
+{
+    if (dc != nullptr)
+    {
+        SelectObject(dc, oldBitmap);
+        DeleteObject(ownBitmap);
+        DeleteDC(dc);
+    }
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    dc = CreateCompatibleDC(nullptr);
+    ownBitmap = NewFrameBitmap(width, height);
+    oldBitmap = static_cast<HBITMAP>(SelectObject(dc, ownBitmap));
+    BitBlt(dc, 0, 0, width, height, source, area.left, area.top, SRCCOPY);
+}
+
+SIZE FrameSize(HDC composed)
+{
+    BITMAP frame{};
+    if (composed == nullptr || GetObjectA(GetCurrentObject(composed, OBJ_BITMAP), sizeof frame, &frame) == 0)
+        return SIZE{};
+    return SIZE{frame.bmWidth, frame.bmHeight};
+}
+
+// Selects a new frame into composedDc and keeps the window properties of the pipeline up to date.
+void SelectNewFrame(SkinFormRecord &form, int width, int height)
+{
+    if (form.composedDc == nullptr)
+        form.composedDc = CreateCompatibleDC(nullptr);
+    HBITMAP frame = NewFrameBitmap(width, height);
+    HGDIOBJ pushedOut = SelectObject(form.composedDc, frame);
+    if (Skin_GetProp(form.window, SkinProp::Ck_Ycjdx) == 0)
+        Skin_SetProp(form.window, SkinProp::Ck_Ycjdx, reinterpret_cast<INT_PTR>(pushedOut));
+    else
+        DeleteObject(pushedOut);
+    Skin_SetProp(form.window, SkinProp::Ck_wtjbdx, reinterpret_cast<INT_PTR>(frame));
+}
+
+void DrawStaticLayers(int formIndex, const SkinFormRecord &form, GfxGraphics &graphics)
+{
+    SkinManager_DrawFormBackground(graphics, formIndex);
+    if (form.hasCaption)
+        SkinManager_DrawFormBorder(formIndex, graphics);
+    graphics.Flush(1);
+}
+
+// Background and border into the composed frame, from the form's layer (drawn again when its inputs
+// changed); leaves the context on composedDc clipped to the rounded client shape.
+void ComposeStaticLayers(int formIndex, SkinFormRecord &form, GfxGraphics &graphics, int width, int height)
+{
+    const SkinFrameLayerKey key = Skin_FrameLayerKeyOf(formIndex);
+    const std::vector<uint8_t> &picture = Skin_FramePictureOf(formIndex);
+    if (!form.frameLayer.Holds(key, picture))
+    {
+        HDC layer = form.frameLayer.Restart(key, picture);
+        if (layer == nullptr)
+        {
+            graphics.CreateFromHdc(form.composedDc);
+            DrawStaticLayers(formIndex, form, graphics);
+            return;
+        }
+        GfxGraphics layerGraphics;
+        layerGraphics.CreateFromHdc(layer);
+        DrawStaticLayers(formIndex, form, layerGraphics);
+    }
+    BitBlt(form.composedDc, 0, 0, width, height, form.frameLayer.Dc(), 0, 0, SRCCOPY);
+    graphics.CreateFromHdc(form.composedDc);
+    Skin_ClipToFormShape(graphics, formIndex);
+}
+
+void Compose(int formIndex, SkinFormRecord &form, int width, int height)
+{
+    GfxGraphics graphics;
+    ComposeStaticLayers(formIndex, form, graphics, width, height);
+    if (form.hasCaption)
+        RebuildBand(form.captionBandDc, form.captionBandOldBitmap, form.captionBandBitmap, form.composedDc,
+                    RECT{0, 0, width, form.captionHeight});
+    const GfxRect &status = form.statusRect;
+    RebuildBand(form.statusBandDc, form.statusBandOldBitmap, form.statusBandBitmap, form.composedDc,
+                RECT{status.x, status.y, status.x + status.width, status.y + status.height});
+    if (form.hasCaption)
+    {
+        if (form.drawsTitle)
+            SkinManager_DrawTitle(formIndex, graphics, true);
+        for (int button = 1; button <= form.captionButtons.Count(); ++button)
+            SkinManager_DrawCaptionButton(formIndex, button, graphics, true);
+    }
+    if (form.statusHeight > 0)
+        for (int item = 1; item <= form.statusItems.Count(); ++item)
+            SkinManager_DrawStatusBar(formIndex, graphics, true, item);
+}
+
+// The window shape for this client rectangle. Caller owns the region.
+HRGN RoundedShape(const RECT &client)
+{
+    return CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, 5, 5);
+}
+
+bool HasRegion(HWND window, HRGN shape)
+{
+    HRGN current = CreateRectRgn(0, 0, 0, 0);
+    const bool same = GetWindowRgn(window, current) != ERROR && EqualRgn(current, shape) != 0;
+    DeleteObject(current);
+    return same;
+}
+
+template <class List>
+void InvalidateDirectChildren(const List &list, HWND form, BOOL erase)
+{
+    for (const auto &record : list)
+        if (record->window != nullptr && GetParent(record->window) == form)
+            InvalidateRect(record->window, nullptr, erase);
+}
+} // namespace
+
+void SkinManager_PaintForm(int formIndex, HDC, bool present)
+{
+    SkinFormRecord *form = Skin_FormRecord(formIndex);
+    if (form == nullptr)
+        return;
+    RECT client{};
+    GetClientRect(form->window, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    if (width <= 0 || height <= 0)
+    {
+        form->fullRedraw = true;
+        return;
+    }
+    Skin_ApplyFormRegion(form->window);
+    SelectNewFrame(*form, width, height);
+    ++g_fullRedraws;
+    Compose(formIndex, *form, width, height);
+    form->fullRedraw = false;
+    if (!present)
+        return;
+    HDC window = Skin_GetDcExcludingChildren(form->window);
+    BitBlt(window, 0, 0, width, height, form->composedDc, 0, 0, SRCCOPY);
+    ReleaseDC(form->window, window);
+    if (!g_firstSizePending)
+        Skin_InvalidateFormControls(formIndex);
+}
+
+void SkinManager_PresentForm(int formIndex, HDC hdc)
+{
+    const SkinFormRecord *form = Skin_FormRecord(formIndex);
+    if (form == nullptr)
+        return;
+    RECT client{};
+    GetClientRect(form->window, &client);
+    const SIZE frame = FrameSize(form->composedDc);
+    if (frame.cx != client.right || frame.cy != client.bottom)
+        SkinManager_PaintForm(formIndex, hdc, true);
+    if (form->composedDc == nullptr)
+        return;
+    RECT outer{};
+    GetWindowRect(form->window, &outer);
+    Skin_GetDcExcludingChildren(form->window, hdc);
+    BitBlt(hdc, 0, 0, outer.right - outer.left, outer.bottom - outer.top, form->composedDc, 0, 0, SRCCOPY);
+}
+
+void Skin_ApplyFormRegion(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    HRGN shape = RoundedShape(client);
+    // The same shape again would change nothing but repaint the whole window with its children.
+    const bool unchanged = HasRegion(window, shape);
+    DeleteObject(shape);
+    if (!unchanged)
+        SetWindowRgn(window, nullptr, TRUE);
+    // Not activated: a full redraw of a form in the background (a skin change repaints every visible form)
+    // must not bring it to the front.
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (unchanged)
+        return;
+    GetClientRect(window, &client);
+    SetWindowRgn(window, RoundedShape(client), TRUE);
+}
+
+void Skin_InvalidateFormControls(int formIndex)
+{
+    const SkinFormRecord *form = Skin_FormRecord(formIndex);
+    if (form == nullptr)
+        return;
+    for (const auto &record : form->listControls)
+        if (record->window != nullptr && GetParent(record->window) == form->window)
+            Skin_InvalidateWindowAndChildren(record->window, true);
+    InvalidateDirectChildren(form->comboBoxes, form->window, TRUE);
+    InvalidateDirectChildren(form->edits, form->window, TRUE);
+    InvalidateDirectChildren(form->buttons, form->window, FALSE);
+    InvalidateDirectChildren(form->trackBars, form->window, FALSE);
+    InvalidateDirectChildren(form->progressBars, form->window, FALSE);
+    InvalidateDirectChildren(form->upDowns, form->window, FALSE);
+}
+
+void Skin_InvalidateWindowAndChildren(HWND window, bool withChildren)
+{
+    InvalidateRect(window, nullptr, TRUE);
+    if (withChildren)
+        Skin_InvalidateVisibleChildren(window);
+}
+
+int Skin_FullRedrawCount()
+{
+    return g_fullRedraws;
+}
