@@ -10,7 +10,7 @@ packages=(
   locales fonts-wqy-zenhei fonts-noto-cjk
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   espeak-ng lame sox
-  googletest
+  googletest clang-format-14
 )
 
 missing=()
