@@ -10,7 +10,8 @@
 #include "compact/compact_state.h"
 #include "platform/media/media_player.h"
 
-namespace {
+namespace
+{
 
 const COLORREF kCaptionColour = RGB(255, 255, 255);
 const COLORREF kJapaneseColour = RGB(12, 58, 94);
@@ -49,7 +50,9 @@ Form &BuildBarForm()
                     BarControls());
     bar.OnCreated(Compact_OnCreate);
     bar.OnTimer(kNextTimer, Compact_OnNextTimer);
-    bar.OnSelectionChanged(kRepeatCombo, [](int) { Compact_OnRepeatCombo(); });
+    bar.OnSelectionChanged(kRepeatCombo, [](int) {
+        Compact_OnRepeatCombo();
+    });
     // The texts cover most of the face, so a right click on them opens the menu as well.
     for (const char *name : {kBarPicture, kJapaneseLabel, kChineseLabel, kRepeatCaption})
         bar.OnMouseDown(name, [](const MouseEvent &event) {
@@ -59,7 +62,7 @@ Form &BuildBarForm()
     return bar;
 }
 
-}  // namespace
+} // namespace
 
 Form &Compact_BarForm()
 {

@@ -11,7 +11,8 @@
 #include "platform/db/record_set.h"
 #include "platform/forms/message_boxes.h"
 
-namespace {
+namespace
+{
 
 // 数据库连接1 and 记录集1 of the course window.
 DbConnection &WindowConnection()
@@ -58,7 +59,8 @@ std::vector<ControlDef> CourseWindowControls()
 
 Form &BuildCourseWindowForm()
 {
-    static Form window(FormDef{"课程选择", 350, 467, FormBorder::None, FormStart::CentreScreen}, CourseWindowControls());
+    static Form window(FormDef{"课程选择", 350, 467, FormBorder::None, FormStart::CentreScreen},
+                       CourseWindowControls());
     window.OnCreated(Compact_OnCourseWindowCreate);
     window.OnSelectionChanged(kCourseList, Compact_OnCourseRowPick);
     window.OnClick(kCourseOkButton, Compact_OnCourseWindowOk);
@@ -76,7 +78,7 @@ void SetPicture(Control control, const PictureBytes &picture)
     control.SetPicture(picture.data, picture.size);
 }
 
-}  // namespace
+} // namespace
 
 Form &Compact_CourseWindowForm()
 {
@@ -126,9 +128,11 @@ void Compact_OnCourseRowPick(int row)
 void Compact_OnCourseWindowOk()
 {
     Form &window = Compact_CourseWindowForm();
-    if (g_coursePicked) {
+    if (g_coursePicked)
+    {
         const CourseSelection chosen{window[kCourseNameLabel].Text(), window[kCourseIndexLabel].Text()};
-        if (!CourseSelection_Write(chosen)) {
+        if (!CourseSelection_Write(chosen))
+        {
             // The bar stays on the stored course; the window stays open on the choice.
             Forms_MessageBoxes().Show(window.Handle(), CourseSelection_NotStoredText(), "温馨提示", MsgButtons::Ok,
                                       MsgIcon::Warning);

@@ -13,7 +13,8 @@
 #include "platform/forms/program_launcher.h"
 #include "platform/media/media_player.h"
 
-namespace {
+namespace
+{
 
 std::vector<MenuItemDef> MenuTable()
 {
@@ -26,10 +27,20 @@ std::vector<MenuItemDef> MenuTable()
         return def;
     };
     auto part = [&](const char *text, int command, bool checked) {
-        return item(text, command, [command] { Compact_OnMenuPart(command); }, checked);
+        return item(
+            text, command,
+            [command] {
+                Compact_OnMenuPart(command);
+            },
+            checked);
     };
     auto display = [&](const char *text, int command, bool checked) {
-        return item(text, command, [command] { Compact_OnMenuDisplay(command); }, checked);
+        return item(
+            text, command,
+            [command] {
+                Compact_OnMenuDisplay(command);
+            },
+            checked);
     };
     MenuItemDef separator;
     separator.text = "-";
@@ -68,7 +79,7 @@ void CheckOneOf(std::initializer_list<int> group, int chosen)
         Compact_Menu().SetChecked(command, command == chosen);
 }
 
-}  // namespace
+} // namespace
 
 PopupMenu &Compact_Menu()
 {
@@ -111,9 +122,7 @@ void Compact_OnMenuRestart()
 void Compact_OnMenuPart(int partCommand)
 {
     Compact_CheckPart(partCommand);
-    g_compactPart = partCommand == kCmdPartText    ? kPartText
-                    : partCommand == kCmdPartWords ? kPartWords
-                                                   : kPartDialogue;
+    g_compactPart = partCommand == kCmdPartText ? kPartText : partCommand == kCmdPartWords ? kPartWords : kPartDialogue;
     Compact_LoadPart();
 }
 
@@ -148,14 +157,15 @@ void Compact_OnMenuBackToMain()
     Compact_Records().Close();
     Compact_Connection().Close();
     const std::string program = Compact_MainProgramPath();
-    if (Forms_Launcher().StartProgram(program, RunDirectory())) {
+    if (Forms_Launcher().StartProgram(program, RunDirectory()))
+    {
         Compact_End();
         return;
     }
     Compact_Connection().Open(StudyDatabase(), "");
     Compact_Records().Bind(Compact_Connection());
-    Forms_MessageBoxes().Show(Compact_BarForm().Handle(), "主程序未能启动：\n" + program, "温馨提示",
-                              MsgButtons::Ok, MsgIcon::Warning);
+    Forms_MessageBoxes().Show(Compact_BarForm().Handle(), "主程序未能启动：\n" + program, "温馨提示", MsgButtons::Ok,
+                              MsgIcon::Warning);
 }
 
 void Compact_OnMenuExit()

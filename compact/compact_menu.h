@@ -6,19 +6,19 @@
 
 enum CompactCommand
 {
-    kCmdStart = 1,       // "开始朗读"
-    kCmdPause,           // "暂停朗读"
-    kCmdRestart,         // "重新开始"
-    kCmdPartDialogue,    // "学习主题" > "会话"
-    kCmdPartText,        // "学习主题" > "课文"
-    kCmdPartWords,       // "学习主题" > "课文单词"
-    kCmdShowJapanese,    // "显示主题" > "仅显示日文"
-    kCmdShowChinese,     // "显示主题" > "仅显示中文"
-    kCmdShowBoth,        // "显示主题" > "显示中日文"
-    kCmdCourse,          // "选择课程"
-    kCmdAlwaysOnTop,     // "总在最前面"
-    kCmdBackToMain,      // "返回主窗口"
-    kCmdExit,            // "退出软件"
+    kCmdStart = 1,    // "开始朗读"
+    kCmdPause,        // "暂停朗读"
+    kCmdRestart,      // "重新开始"
+    kCmdPartDialogue, // "学习主题" > "会话"
+    kCmdPartText,     // "学习主题" > "课文"
+    kCmdPartWords,    // "学习主题" > "课文单词"
+    kCmdShowJapanese, // "显示主题" > "仅显示日文"
+    kCmdShowChinese,  // "显示主题" > "仅显示中文"
+    kCmdShowBoth,     // "显示主题" > "显示中日文"
+    kCmdCourse,       // "选择课程"
+    kCmdAlwaysOnTop,  // "总在最前面"
+    kCmdBackToMain,   // "返回主窗口"
+    kCmdExit,         // "退出软件"
 };
 
 // The menu with its check marks; rebuilt with the marks of the start by Compact_ResetMenu.

@@ -10,7 +10,8 @@
 #include "platform/forms/message_boxes.h"
 #include "platform/media/media_player.h"
 
-namespace {
+namespace
+{
 
 // Opens the StudyDatabase on the bar's connection and binds its record set; tells the learner when
 // the file is not there.
@@ -35,7 +36,7 @@ void ShowNothing()
     Compact_Player().Open("");
 }
 
-}  // namespace
+} // namespace
 
 void Compact_LoadPart()
 {
@@ -63,7 +64,8 @@ void Compact_ShowItem()
     Form &bar = Compact_BarForm();
     const std::string itemKey = bar[kOrderList].Cell(g_compactIndex, 0);
     RecordSet &records = Compact_Records();
-    if (itemKey.empty() || !records.Open(StudyItemQuery(itemKey)) || records.IsEnd()) {
+    if (itemKey.empty() || !records.Open(StudyItemQuery(itemKey)) || records.IsEnd())
+    {
         records.Close();
         ShowNothing();
         return;
@@ -96,8 +98,10 @@ void Compact_OnNextTimer()
 
 void Compact_AdvanceOrRepeat()
 {
-    if (g_nextPlayNumber > g_repeatCount) {
-        if (g_compactIndex + 1 >= g_compactCount) {
+    if (g_nextPlayNumber > g_repeatCount)
+    {
+        if (g_compactIndex + 1 >= g_compactCount)
+        {
             Compact_BarForm().StopTimer(kNextTimer);
             g_nextPlayNumber = 2;
             return;

@@ -14,11 +14,12 @@ std::string g_compactAudioFolder = kFolderTexts;
 int g_repeatCount = 1;
 int g_nextPlayNumber = 2;
 
-namespace {
+namespace
+{
 
 MediaPlayer *g_playerOverride = nullptr;
 
-}  // namespace
+} // namespace
 
 DbConnection &Compact_Connection()
 {

@@ -25,11 +25,20 @@ bool GfxBitmap::Dispose()
     return Gfx_StoreStatus(status);
 }
 
-bool GfxBitmap::LoadFromFile(const std::string &fileName, bool useIcm) { return CreateFromFile(fileName, useIcm); }
+bool GfxBitmap::LoadFromFile(const std::string &fileName, bool useIcm)
+{
+    return CreateFromFile(fileName, useIcm);
+}
 
-bool GfxBitmap::LoadFromFileW(const std::wstring &fileName, bool useIcm) { return CreateFromFileW(fileName, useIcm); }
+bool GfxBitmap::LoadFromFileW(const std::wstring &fileName, bool useIcm)
+{
+    return CreateFromFileW(fileName, useIcm);
+}
 
-bool GfxBitmap::LoadFromBytes(const std::vector<uint8_t> &bytes, bool useIcm) { return CreateFromBytes(bytes, useIcm); }
+bool GfxBitmap::LoadFromBytes(const std::vector<uint8_t> &bytes, bool useIcm)
+{
+    return CreateFromBytes(bytes, useIcm);
+}
 
 bool GfxBitmap::CreateFromFileName(const wchar_t *fileName, bool useIcm)
 {
@@ -149,7 +158,10 @@ bool GfxBitmap::LockBits(const GfxRect &area, int flags, int pixelFormat, GfxBit
                                               static_cast<PixelFormat>(pixelFormat), &data));
 }
 
-bool GfxBitmap::UnlockBits(GfxBitmapData &data) { return Gfx_StoreStatus(GdipBitmapUnlockBits(BitmapHandle(), &data)); }
+bool GfxBitmap::UnlockBits(GfxBitmapData &data)
+{
+    return Gfx_StoreStatus(GdipBitmapUnlockBits(BitmapHandle(), &data));
+}
 
 GfxArgb GfxBitmap::GetPixel(int x, int y) const
 {
@@ -206,7 +218,9 @@ void GfxBitmap::GetRotatedSize(float width, float height, int angle, float &rota
         float x;
         float y;
     };
-    auto rotate = [c, s](Corner p) { return Corner{c * p.x + s * p.y, -s * p.x + c * p.y}; };
+    auto rotate = [c, s](Corner p) {
+        return Corner{c * p.x + s * p.y, -s * p.x + c * p.y};
+    };
     const Corner p0 = rotate({-halfWidth, halfHeight});
     const Corner p1 = rotate({halfWidth, halfHeight});
     const Corner p2 = rotate({-halfWidth, -halfHeight});

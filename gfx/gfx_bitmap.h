@@ -27,10 +27,19 @@ class GfxBitmap : public GfxImage
 {
 public:
     GfxBitmap() = default;
-    ~GfxBitmap() override { GfxBitmap::Dispose(); }
+    ~GfxBitmap() override
+    {
+        GfxBitmap::Dispose();
+    }
 
-    Gdiplus::GpBitmap *BitmapHandle() const { return HandleAs<Gdiplus::GpBitmap>(); }
-    const GfxMemoryStream &BitmapStream() const { return bitmapStream_; }
+    Gdiplus::GpBitmap *BitmapHandle() const
+    {
+        return HandleAs<Gdiplus::GpBitmap>();
+    }
+    const GfxMemoryStream &BitmapStream() const
+    {
+        return bitmapStream_;
+    }
 
     // Disposes the bitmap, then releases its member stream. False without a handle (no call).
     bool Dispose() override;

@@ -35,7 +35,10 @@ bool GfxSolidBrush::Create(GfxArgb colour)
     return Gfx_StoreStatus(status);
 }
 
-bool GfxSolidBrush::SetColor(GfxArgb colour) { return Gfx_StoreStatus(GdipSetSolidFillColor(SolidHandle(), colour)); }
+bool GfxSolidBrush::SetColor(GfxArgb colour)
+{
+    return Gfx_StoreStatus(GdipSetSolidFillColor(SolidHandle(), colour));
+}
 
 GfxArgb GfxSolidBrush::GetColor() const
 {

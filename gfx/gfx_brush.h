@@ -10,9 +10,15 @@ constexpr int kGfxWrapModeClamp = 4;
 class GfxBrush : public GfxObject
 {
 public:
-    ~GfxBrush() override { Delete(); }
+    ~GfxBrush() override
+    {
+        Delete();
+    }
 
-    Gdiplus::GpBrush *Handle() const { return HandleAs<Gdiplus::GpBrush>(); }
+    Gdiplus::GpBrush *Handle() const
+    {
+        return HandleAs<Gdiplus::GpBrush>();
+    }
 
     // False without a handle (no call, status unchanged); the handle is cleared even when GDI+ refuses.
     bool Delete();
@@ -30,7 +36,10 @@ class GfxSolidBrush : public GfxBrush
 public:
     GfxSolidBrush() = default;
 
-    Gdiplus::GpSolidFill *SolidHandle() const { return HandleAs<Gdiplus::GpSolidFill>(); }
+    Gdiplus::GpSolidFill *SolidHandle() const
+    {
+        return HandleAs<Gdiplus::GpSolidFill>();
+    }
 
     // Creates replace a held brush without releasing it.
     bool Create(GfxArgb colour);

@@ -6,30 +6,32 @@
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-namespace {
+namespace
+{
 
-MatrixOrder ToOrder(int order) { return static_cast<MatrixOrder>(order); }
+MatrixOrder ToOrder(int order)
+{
+    return static_cast<MatrixOrder>(order);
+}
 
 } // namespace
 
-bool GfxLinearGradientBrush::Create(const GfxPointF &point1, const GfxPointF &point2, GfxArgb colour1,
-                                    GfxArgb colour2)
+bool GfxLinearGradientBrush::Create(const GfxPointF &point1, const GfxPointF &point2, GfxArgb colour1, GfxArgb colour2)
 {
     GpLineGradient *handle = LineHandle();
-    GpStatus status = GdipCreateLineBrush(reinterpret_cast<const PointF *>(&point1),
-                                          reinterpret_cast<const PointF *>(&point2), colour1, colour2,
-                                          WrapModeTile, &handle);
+    GpStatus status =
+        GdipCreateLineBrush(reinterpret_cast<const PointF *>(&point1), reinterpret_cast<const PointF *>(&point2),
+                            colour1, colour2, WrapModeTile, &handle);
     SetNativeHandle(handle);
     return Gfx_StoreStatus(status);
 }
 
-bool GfxLinearGradientBrush::CreateI(const GfxPoint &point1, const GfxPoint &point2, GfxArgb colour1,
-                                     GfxArgb colour2)
+bool GfxLinearGradientBrush::CreateI(const GfxPoint &point1, const GfxPoint &point2, GfxArgb colour1, GfxArgb colour2)
 {
     GpLineGradient *handle = LineHandle();
-    GpStatus status = GdipCreateLineBrushI(reinterpret_cast<const Point *>(&point1),
-                                           reinterpret_cast<const Point *>(&point2), colour1, colour2,
-                                           WrapModeTile, &handle);
+    GpStatus status =
+        GdipCreateLineBrushI(reinterpret_cast<const Point *>(&point1), reinterpret_cast<const Point *>(&point2),
+                             colour1, colour2, WrapModeTile, &handle);
     SetNativeHandle(handle);
     return Gfx_StoreStatus(status);
 }
@@ -56,8 +58,8 @@ bool GfxLinearGradientBrush::CreateFromRectWithAngle(const GfxRectF &rect, GfxAr
                                                      float angle, int isAngleScalable)
 {
     GpLineGradient *handle = LineHandle();
-    GpStatus status = GdipCreateLineBrushFromRectWithAngle(reinterpret_cast<const RectF *>(&rect), colour1,
-                                                           colour2, angle, isAngleScalable, WrapModeTile, &handle);
+    GpStatus status = GdipCreateLineBrushFromRectWithAngle(reinterpret_cast<const RectF *>(&rect), colour1, colour2,
+                                                           angle, isAngleScalable, WrapModeTile, &handle);
     SetNativeHandle(handle);
     return Gfx_StoreStatus(status);
 }
@@ -66,8 +68,8 @@ bool GfxLinearGradientBrush::CreateFromRectWithAngleI(const GfxRect &rect, GfxAr
                                                       float angle, int isAngleScalable)
 {
     GpLineGradient *handle = LineHandle();
-    GpStatus status = GdipCreateLineBrushFromRectWithAngleI(reinterpret_cast<const Rect *>(&rect), colour1,
-                                                            colour2, angle, isAngleScalable, WrapModeTile, &handle);
+    GpStatus status = GdipCreateLineBrushFromRectWithAngleI(reinterpret_cast<const Rect *>(&rect), colour1, colour2,
+                                                            angle, isAngleScalable, WrapModeTile, &handle);
     SetNativeHandle(handle);
     return Gfx_StoreStatus(status);
 }
@@ -132,16 +134,21 @@ int GfxLinearGradientBrush::GetBlendCount() const
 int GfxLinearGradientBrush::GetBlend(std::vector<float> &factors, std::vector<float> &positions) const
 {
     return Gfx_ReadBlend(
-        factors, positions, [&](INT *count) { return GdipGetLineBlendCount(LineHandle(), count); },
-        [&](float *values, float *places, INT count) { return GdipGetLineBlend(LineHandle(), values, places, count); });
+        factors, positions,
+        [&](INT *count) {
+            return GdipGetLineBlendCount(LineHandle(), count);
+        },
+        [&](float *values, float *places, INT count) {
+            return GdipGetLineBlend(LineHandle(), values, places, count);
+        });
 }
 
 bool GfxLinearGradientBrush::SetPresetBlend(const std::vector<GfxArgb> &colours, const std::vector<float> &positions)
 {
     if (positions.size() < colours.size())
         return Gfx_RefuseShortArray();
-    return Gfx_StoreStatus(
-        GdipSetLinePresetBlend(LineHandle(), Gfx_ArgbArray(colours.data()), positions.data(), static_cast<INT>(colours.size())));
+    return Gfx_StoreStatus(GdipSetLinePresetBlend(LineHandle(), Gfx_ArgbArray(colours.data()), positions.data(),
+                                                  static_cast<INT>(colours.size())));
 }
 
 int GfxLinearGradientBrush::GetPresetBlendCount() const
@@ -154,7 +161,10 @@ int GfxLinearGradientBrush::GetPresetBlendCount() const
 int GfxLinearGradientBrush::GetPresetBlend(std::vector<GfxArgb> &colours, std::vector<float> &positions) const
 {
     return Gfx_ReadBlend(
-        colours, positions, [&](INT *count) { return GdipGetLinePresetBlendCount(LineHandle(), count); },
+        colours, positions,
+        [&](INT *count) {
+            return GdipGetLinePresetBlendCount(LineHandle(), count);
+        },
         [&](GfxArgb *values, float *places, INT count) {
             return GdipGetLinePresetBlend(LineHandle(), Gfx_ArgbArray(values), places, count);
         });
@@ -192,7 +202,10 @@ bool GfxLinearGradientBrush::SetTransform(const GfxMatrix &matrix)
     return Gfx_StoreStatus(GdipSetLineTransform(LineHandle(), matrix.Handle()));
 }
 
-bool GfxLinearGradientBrush::ResetTransform() { return Gfx_StoreStatus(GdipResetLineTransform(LineHandle())); }
+bool GfxLinearGradientBrush::ResetTransform()
+{
+    return Gfx_StoreStatus(GdipResetLineTransform(LineHandle()));
+}
 
 bool GfxLinearGradientBrush::MultiplyTransform(const GfxMatrix &matrix, int order)
 {
@@ -213,8 +226,12 @@ bool GfxLinearGradientBrush::ScaleTransformAt(float sx, float sy, const GfxPoint
 {
     return Gfx_TransformAt(
         centre, order,
-        [&](float dx, float dy, MatrixOrder o) { return GdipTranslateLineTransform(LineHandle(), dx, dy, o); },
-        [&](MatrixOrder o) { return GdipScaleLineTransform(LineHandle(), sx, sy, o); });
+        [&](float dx, float dy, MatrixOrder o) {
+            return GdipTranslateLineTransform(LineHandle(), dx, dy, o);
+        },
+        [&](MatrixOrder o) {
+            return GdipScaleLineTransform(LineHandle(), sx, sy, o);
+        });
 }
 
 bool GfxLinearGradientBrush::RotateTransform(float angle, int order)
@@ -226,6 +243,10 @@ bool GfxLinearGradientBrush::RotateTransformAt(float angle, const GfxPointF &cen
 {
     return Gfx_TransformAt(
         centre, order,
-        [&](float dx, float dy, MatrixOrder o) { return GdipTranslateLineTransform(LineHandle(), dx, dy, o); },
-        [&](MatrixOrder o) { return GdipRotateLineTransform(LineHandle(), angle, o); });
+        [&](float dx, float dy, MatrixOrder o) {
+            return GdipTranslateLineTransform(LineHandle(), dx, dy, o);
+        },
+        [&](MatrixOrder o) {
+            return GdipRotateLineTransform(LineHandle(), angle, o);
+        });
 }

@@ -12,7 +12,10 @@ class GfxLinearGradientBrush : public GfxBrush
 public:
     GfxLinearGradientBrush() = default;
 
-    Gdiplus::GpLineGradient *LineHandle() const { return HandleAs<Gdiplus::GpLineGradient>(); }
+    Gdiplus::GpLineGradient *LineHandle() const
+    {
+        return HandleAs<Gdiplus::GpLineGradient>();
+    }
 
     // Creates replace a held brush without releasing it; the wrap mode starts as tile.
     bool Create(const GfxPointF &point1, const GfxPointF &point2, GfxArgb colour1, GfxArgb colour2);

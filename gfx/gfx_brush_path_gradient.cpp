@@ -7,18 +7,22 @@
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-namespace {
+namespace
+{
 
-MatrixOrder ToOrder(int order) { return static_cast<MatrixOrder>(order); }
+MatrixOrder ToOrder(int order)
+{
+    return static_cast<MatrixOrder>(order);
+}
 
 } // namespace
 
 bool GfxPathGradientBrush::Create(const std::vector<GfxPointF> &points, int wrapMode)
 {
     GpPathGradient *handle = GradientHandle();
-    GpStatus status = GdipCreatePathGradient(reinterpret_cast<const PointF *>(points.data()),
-                                             static_cast<INT>(points.size()), static_cast<GpWrapMode>(wrapMode),
-                                             &handle);
+    GpStatus status =
+        GdipCreatePathGradient(reinterpret_cast<const PointF *>(points.data()), static_cast<INT>(points.size()),
+                               static_cast<GpWrapMode>(wrapMode), &handle);
     SetNativeHandle(handle);
     return Gfx_StoreStatus(status);
 }
@@ -26,9 +30,9 @@ bool GfxPathGradientBrush::Create(const std::vector<GfxPointF> &points, int wrap
 bool GfxPathGradientBrush::CreateI(const std::vector<GfxPoint> &points, int wrapMode)
 {
     GpPathGradient *handle = GradientHandle();
-    GpStatus status = GdipCreatePathGradientI(reinterpret_cast<const Point *>(points.data()),
-                                              static_cast<INT>(points.size()), static_cast<GpWrapMode>(wrapMode),
-                                              &handle);
+    GpStatus status =
+        GdipCreatePathGradientI(reinterpret_cast<const Point *>(points.data()), static_cast<INT>(points.size()),
+                                static_cast<GpWrapMode>(wrapMode), &handle);
     SetNativeHandle(handle);
     return Gfx_StoreStatus(status);
 }
@@ -72,7 +76,8 @@ bool GfxPathGradientBrush::GetSurroundColors(std::vector<GfxArgb> &colours, int 
     if (count < 0 || static_cast<size_t>(count) > colours.size())
         return Gfx_RefuseShortArray();
     INT taken = count;
-    GpStatus status = GdipGetPathGradientSurroundColorsWithCount(GradientHandle(), Gfx_ArgbArray(colours.data()), &taken);
+    GpStatus status =
+        GdipGetPathGradientSurroundColorsWithCount(GradientHandle(), Gfx_ArgbArray(colours.data()), &taken);
     count = taken;
     return Gfx_StoreStatus(status);
 }
@@ -163,14 +168,17 @@ bool GfxPathGradientBrush::SetBlend(const std::vector<float> &factors, const std
 {
     if (positions.size() < factors.size())
         return Gfx_RefuseShortArray();
-    return Gfx_StoreStatus(GdipSetPathGradientBlend(GradientHandle(), factors.data(), positions.data(),
-                                                    static_cast<INT>(factors.size())));
+    return Gfx_StoreStatus(
+        GdipSetPathGradientBlend(GradientHandle(), factors.data(), positions.data(), static_cast<INT>(factors.size())));
 }
 
 int GfxPathGradientBrush::GetBlend(std::vector<float> &factors, std::vector<float> &positions) const
 {
     return Gfx_ReadBlend(
-        factors, positions, [&](INT *count) { return GdipGetPathGradientBlendCount(GradientHandle(), count); },
+        factors, positions,
+        [&](INT *count) {
+            return GdipGetPathGradientBlendCount(GradientHandle(), count);
+        },
         [&](float *values, float *places, INT count) {
             return GdipGetPathGradientBlend(GradientHandle(), values, places, count);
         });
@@ -194,7 +202,10 @@ bool GfxPathGradientBrush::SetPresetBlend(const std::vector<GfxArgb> &colours, c
 int GfxPathGradientBrush::GetPresetBlend(std::vector<GfxArgb> &colours, std::vector<float> &positions) const
 {
     return Gfx_ReadBlend(
-        colours, positions, [&](INT *count) { return GdipGetPathGradientPresetBlendCount(GradientHandle(), count); },
+        colours, positions,
+        [&](INT *count) {
+            return GdipGetPathGradientPresetBlendCount(GradientHandle(), count);
+        },
         [&](GfxArgb *values, float *places, INT count) {
             return GdipGetPathGradientPresetBlend(GradientHandle(), Gfx_ArgbArray(values), places, count);
         });
@@ -247,7 +258,10 @@ bool GfxPathGradientBrush::SetTransform(const GfxMatrix &matrix)
     return Gfx_StoreStatus(GdipSetPathGradientTransform(GradientHandle(), matrix.Handle()));
 }
 
-bool GfxPathGradientBrush::ResetTransform() { return Gfx_StoreStatus(GdipResetPathGradientTransform(GradientHandle())); }
+bool GfxPathGradientBrush::ResetTransform()
+{
+    return Gfx_StoreStatus(GdipResetPathGradientTransform(GradientHandle()));
+}
 
 bool GfxPathGradientBrush::MultiplyTransform(const GfxMatrix &matrix, int order)
 {
@@ -268,8 +282,12 @@ bool GfxPathGradientBrush::ScaleTransformAt(float sx, float sy, const GfxPointF 
 {
     return Gfx_TransformAt(
         centre, order,
-        [&](float dx, float dy, MatrixOrder o) { return GdipTranslatePathGradientTransform(GradientHandle(), dx, dy, o); },
-        [&](MatrixOrder o) { return GdipScalePathGradientTransform(GradientHandle(), sx, sy, o); });
+        [&](float dx, float dy, MatrixOrder o) {
+            return GdipTranslatePathGradientTransform(GradientHandle(), dx, dy, o);
+        },
+        [&](MatrixOrder o) {
+            return GdipScalePathGradientTransform(GradientHandle(), sx, sy, o);
+        });
 }
 
 bool GfxPathGradientBrush::RotateTransform(float angle, int order)
@@ -281,6 +299,10 @@ bool GfxPathGradientBrush::RotateTransformAt(float angle, const GfxPointF &centr
 {
     return Gfx_TransformAt(
         centre, order,
-        [&](float dx, float dy, MatrixOrder o) { return GdipTranslatePathGradientTransform(GradientHandle(), dx, dy, o); },
-        [&](MatrixOrder o) { return GdipRotatePathGradientTransform(GradientHandle(), angle, o); });
+        [&](float dx, float dy, MatrixOrder o) {
+            return GdipTranslatePathGradientTransform(GradientHandle(), dx, dy, o);
+        },
+        [&](MatrixOrder o) {
+            return GdipRotatePathGradientTransform(GradientHandle(), angle, o);
+        });
 }

@@ -13,7 +13,10 @@ class GfxPathGradientBrush : public GfxBrush
 public:
     GfxPathGradientBrush() = default;
 
-    Gdiplus::GpPathGradient *GradientHandle() const { return HandleAs<Gdiplus::GpPathGradient>(); }
+    Gdiplus::GpPathGradient *GradientHandle() const
+    {
+        return HandleAs<Gdiplus::GpPathGradient>();
+    }
 
     // Creates replace a held brush without releasing it.
     bool Create(const std::vector<GfxPointF> &points, int wrapMode = kGfxWrapModeClamp);

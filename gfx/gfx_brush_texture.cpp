@@ -6,9 +6,13 @@
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-namespace {
+namespace
+{
 
-MatrixOrder ToOrder(int order) { return static_cast<MatrixOrder>(order); }
+MatrixOrder ToOrder(int order)
+{
+    return static_cast<MatrixOrder>(order);
+}
 
 } // namespace
 
@@ -43,8 +47,8 @@ bool GfxTextureBrush::CreateWithAttributes(const GfxImage &image, float x, float
 {
     GpTexture *handle = TextureHandle();
     GpStatus status =
-        GdipCreateTextureIA(image.Handle(), static_cast<const GpImageAttributes *>(attributes.GetNativeHandle()), x,
-                            y, width, height, &handle);
+        GdipCreateTextureIA(image.Handle(), static_cast<const GpImageAttributes *>(attributes.GetNativeHandle()), x, y,
+                            width, height, &handle);
     SetNativeHandle(handle);
     return Gfx_StoreStatus(status);
 }
@@ -54,8 +58,8 @@ bool GfxTextureBrush::CreateWithAttributesI(const GfxImage &image, int x, int y,
 {
     GpTexture *handle = TextureHandle();
     GpStatus status =
-        GdipCreateTextureIAI(image.Handle(), static_cast<const GpImageAttributes *>(attributes.GetNativeHandle()), x,
-                             y, width, height, &handle);
+        GdipCreateTextureIAI(image.Handle(), static_cast<const GpImageAttributes *>(attributes.GetNativeHandle()), x, y,
+                             width, height, &handle);
     SetNativeHandle(handle);
     return Gfx_StoreStatus(status);
 }
@@ -70,7 +74,10 @@ bool GfxTextureBrush::SetTransform(const GfxMatrix &matrix)
     return Gfx_StoreStatus(GdipSetTextureTransform(TextureHandle(), matrix.Handle()));
 }
 
-bool GfxTextureBrush::ResetTransform() { return Gfx_StoreStatus(GdipResetTextureTransform(TextureHandle())); }
+bool GfxTextureBrush::ResetTransform()
+{
+    return Gfx_StoreStatus(GdipResetTextureTransform(TextureHandle()));
+}
 
 bool GfxTextureBrush::MultiplyTransform(const GfxMatrix &matrix, int order)
 {
@@ -91,8 +98,12 @@ bool GfxTextureBrush::ScaleTransformAt(float sx, float sy, const GfxPointF &cent
 {
     return Gfx_TransformAt(
         centre, order,
-        [&](float dx, float dy, MatrixOrder o) { return GdipTranslateTextureTransform(TextureHandle(), dx, dy, o); },
-        [&](MatrixOrder o) { return GdipScaleTextureTransform(TextureHandle(), sx, sy, o); });
+        [&](float dx, float dy, MatrixOrder o) {
+            return GdipTranslateTextureTransform(TextureHandle(), dx, dy, o);
+        },
+        [&](MatrixOrder o) {
+            return GdipScaleTextureTransform(TextureHandle(), sx, sy, o);
+        });
 }
 
 bool GfxTextureBrush::RotateTransform(float angle, int order)
@@ -104,8 +115,12 @@ bool GfxTextureBrush::RotateTransformAt(float angle, const GfxPointF &centre, in
 {
     return Gfx_TransformAt(
         centre, order,
-        [&](float dx, float dy, MatrixOrder o) { return GdipTranslateTextureTransform(TextureHandle(), dx, dy, o); },
-        [&](MatrixOrder o) { return GdipRotateTextureTransform(TextureHandle(), angle, o); });
+        [&](float dx, float dy, MatrixOrder o) {
+            return GdipTranslateTextureTransform(TextureHandle(), dx, dy, o);
+        },
+        [&](MatrixOrder o) {
+            return GdipRotateTextureTransform(TextureHandle(), angle, o);
+        });
 }
 
 int GfxTextureBrush::GetWrapMode() const

@@ -10,19 +10,20 @@ class GfxTextureBrush : public GfxBrush
 public:
     GfxTextureBrush() = default;
 
-    Gdiplus::GpTexture *TextureHandle() const { return HandleAs<Gdiplus::GpTexture>(); }
+    Gdiplus::GpTexture *TextureHandle() const
+    {
+        return HandleAs<Gdiplus::GpTexture>();
+    }
 
     // Creates replace a held brush without releasing it; the image stays the caller's.
     bool Create(const GfxImage &image, int wrapMode = kGfxWrapModeTile);
     bool CreateFromRect(const GfxImage &image, float x, float y, float width, float height,
                         int wrapMode = kGfxWrapModeTile);
-    bool CreateFromRectI(const GfxImage &image, int x, int y, int width, int height,
-                         int wrapMode = kGfxWrapModeTile);
+    bool CreateFromRectI(const GfxImage &image, int x, int y, int width, int height, int wrapMode = kGfxWrapModeTile);
     // `attributes`: any object of the layer holding a native image-attributes handle.
     bool CreateWithAttributes(const GfxImage &image, float x, float y, float width, float height,
                               const GfxObject &attributes);
-    bool CreateWithAttributesI(const GfxImage &image, int x, int y, int width, int height,
-                               const GfxObject &attributes);
+    bool CreateWithAttributesI(const GfxImage &image, int x, int y, int width, int height, const GfxObject &attributes);
     // Copies the brush's transform into a created `matrix`.
     bool GetTransform(GfxMatrix &matrix) const;
     bool SetTransform(const GfxMatrix &matrix);

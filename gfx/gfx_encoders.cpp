@@ -29,7 +29,8 @@ size_t Gfx_EncoderValueBytes(uint32_t type, uint32_t count)
     }
 }
 
-namespace {
+namespace
+{
 
 std::vector<uint8_t> CopyBytes(const BYTE *source, size_t size)
 {
@@ -93,11 +94,20 @@ std::string FindEncoderClsid(const std::string &format, bool storeStatus)
 
 } // namespace
 
-int Gfx_EnumImageEncoders(std::vector<GfxImageCodecRecord> &records) { return EnumEncoders(records, true); }
+int Gfx_EnumImageEncoders(std::vector<GfxImageCodecRecord> &records)
+{
+    return EnumEncoders(records, true);
+}
 
-std::string Gfx_FindEncoderClsidText(const std::string &format) { return FindEncoderClsid(format, true); }
+std::string Gfx_FindEncoderClsidText(const std::string &format)
+{
+    return FindEncoderClsid(format, true);
+}
 
-std::string Gfx_LookupEncoderClsidQuietly(const std::string &format) { return FindEncoderClsid(format, false); }
+std::string Gfx_LookupEncoderClsidQuietly(const std::string &format)
+{
+    return FindEncoderClsid(format, false);
+}
 
 bool GfxEncoderParameterBlock::Build(const GfxEncoderParameterSet &set)
 {

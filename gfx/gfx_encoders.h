@@ -70,7 +70,10 @@ public:
     // False when the set's count exceeds its array, a count is negative, a type is unknown or a
     // parameter's value bytes are fewer than its values need.
     bool Build(const GfxEncoderParameterSet &set);
-    Gdiplus::EncoderParameters *Get() { return reinterpret_cast<Gdiplus::EncoderParameters *>(buffer_.data()); }
+    Gdiplus::EncoderParameters *Get()
+    {
+        return reinterpret_cast<Gdiplus::EncoderParameters *>(buffer_.data());
+    }
 
 private:
     std::vector<uint8_t> buffer_;

@@ -16,9 +16,15 @@ class GfxFont : public GfxObject
 {
 public:
     GfxFont() = default;
-    ~GfxFont() override { Delete(); }
+    ~GfxFont() override
+    {
+        Delete();
+    }
 
-    Gdiplus::GpFont *Handle() const { return HandleAs<Gdiplus::GpFont>(); }
+    Gdiplus::GpFont *Handle() const
+    {
+        return HandleAs<Gdiplus::GpFont>();
+    }
 
     // False without a handle (no call, status unchanged); the handle is cleared even when GDI+ refuses.
     bool Delete();

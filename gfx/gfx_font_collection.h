@@ -12,7 +12,10 @@ class GfxFontCollection : public GfxObject
 public:
     GfxFontCollection() = default;
 
-    Gdiplus::GpFontCollection *Handle() const { return HandleAs<Gdiplus::GpFontCollection>(); }
+    Gdiplus::GpFontCollection *Handle() const
+    {
+        return HandleAs<Gdiplus::GpFontCollection>();
+    }
 
     int GetFamilyCount() const;
     // Replaces `families` by `count` family objects, the first ones holding the collection's families,

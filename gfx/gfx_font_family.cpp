@@ -3,11 +3,11 @@
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-namespace {
+namespace
+{
 
 // Design-unit metric of a family for a style; 0 on failure.
-template <class Get>
-int ReadMetric(Get get)
+template <class Get> int ReadMetric(Get get)
 {
     UINT16 value = 0;
     Gfx_StoreStatus(get(&value));
@@ -70,7 +70,10 @@ bool GfxFontFamily::Clone(GfxFontFamily &target) const
     return Gfx_StoreStatus(status);
 }
 
-std::string GfxFontFamily::GetName() const { return Gfx_WideToText(GetNameW()); }
+std::string GfxFontFamily::GetName() const
+{
+    return Gfx_WideToText(GetNameW());
+}
 
 std::wstring GfxFontFamily::GetNameW() const
 {
@@ -89,20 +92,28 @@ bool GfxFontFamily::IsStyleAvailable(int style) const
 
 int GfxFontFamily::GetEmHeight(int style) const
 {
-    return ReadMetric([&](UINT16 *value) { return GdipGetEmHeight(Handle(), style, value); });
+    return ReadMetric([&](UINT16 *value) {
+        return GdipGetEmHeight(Handle(), style, value);
+    });
 }
 
 int GfxFontFamily::GetCellAscent(int style) const
 {
-    return ReadMetric([&](UINT16 *value) { return GdipGetCellAscent(Handle(), style, value); });
+    return ReadMetric([&](UINT16 *value) {
+        return GdipGetCellAscent(Handle(), style, value);
+    });
 }
 
 int GfxFontFamily::GetCellDescent(int style) const
 {
-    return ReadMetric([&](UINT16 *value) { return GdipGetCellDescent(Handle(), style, value); });
+    return ReadMetric([&](UINT16 *value) {
+        return GdipGetCellDescent(Handle(), style, value);
+    });
 }
 
 int GfxFontFamily::GetLineSpacing(int style) const
 {
-    return ReadMetric([&](UINT16 *value) { return GdipGetLineSpacing(Handle(), style, value); });
+    return ReadMetric([&](UINT16 *value) {
+        return GdipGetLineSpacing(Handle(), style, value);
+    });
 }

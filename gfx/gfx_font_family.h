@@ -11,7 +11,10 @@ class GfxFontFamily : public GfxObject
 public:
     GfxFontFamily() = default;
 
-    Gdiplus::GpFontFamily *Handle() const { return HandleAs<Gdiplus::GpFontFamily>(); }
+    Gdiplus::GpFontFamily *Handle() const
+    {
+        return HandleAs<Gdiplus::GpFontFamily>();
+    }
 
     // False without a handle (no call, status unchanged); the handle is cleared even when GDI+ refuses.
     bool Delete();

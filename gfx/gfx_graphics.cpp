@@ -19,7 +19,10 @@ bool GfxGraphics::Delete()
     return Gfx_StoreStatus(status);
 }
 
-void GfxGraphics::Flush(int intention) { GdipFlush(Handle(), static_cast<FlushIntention>(intention)); }
+void GfxGraphics::Flush(int intention)
+{
+    GdipFlush(Handle(), static_cast<FlushIntention>(intention));
+}
 
 bool GfxGraphics::CreateFromHwnd(HWND window, bool useIcm)
 {
@@ -47,10 +50,15 @@ bool GfxGraphics::CreateFromImage(const GfxImage &image)
 
 HDC GfxGraphics::GetHdc()
 {
-    return QueryValue<HDC>([this](HDC *dc) { return GdipGetDC(Handle(), dc); });
+    return QueryValue<HDC>([this](HDC *dc) {
+        return GdipGetDC(Handle(), dc);
+    });
 }
 
-bool GfxGraphics::ReleaseHdc(HDC hdc) { return Gfx_StoreStatus(GdipReleaseDC(Handle(), hdc)); }
+bool GfxGraphics::ReleaseHdc(HDC hdc)
+{
+    return Gfx_StoreStatus(GdipReleaseDC(Handle(), hdc));
+}
 
 bool GfxGraphics::GetRenderingOrigin(int &x, int &y) const
 {
@@ -62,11 +70,16 @@ bool GfxGraphics::GetRenderingOrigin(int &x, int &y) const
     return ok;
 }
 
-bool GfxGraphics::SetRenderingOrigin(int x, int y) { return Gfx_StoreStatus(GdipSetRenderingOrigin(Handle(), x, y)); }
+bool GfxGraphics::SetRenderingOrigin(int x, int y)
+{
+    return Gfx_StoreStatus(GdipSetRenderingOrigin(Handle(), x, y));
+}
 
 int GfxGraphics::GetCompositingMode() const
 {
-    return QueryValue<CompositingMode>([this](CompositingMode *v) { return GdipGetCompositingMode(Handle(), v); });
+    return QueryValue<CompositingMode>([this](CompositingMode *v) {
+        return GdipGetCompositingMode(Handle(), v);
+    });
 }
 
 bool GfxGraphics::SetCompositingMode(int mode)
@@ -76,8 +89,9 @@ bool GfxGraphics::SetCompositingMode(int mode)
 
 int GfxGraphics::GetCompositingQuality() const
 {
-    return QueryValue<CompositingQuality>(
-        [this](CompositingQuality *v) { return GdipGetCompositingQuality(Handle(), v); });
+    return QueryValue<CompositingQuality>([this](CompositingQuality *v) {
+        return GdipGetCompositingQuality(Handle(), v);
+    });
 }
 
 bool GfxGraphics::SetCompositingQuality(int quality)
@@ -92,8 +106,9 @@ bool GfxGraphics::SetTextRenderingHint(int hint)
 
 int GfxGraphics::GetTextRenderingHint() const
 {
-    return QueryValue<TextRenderingHint>(
-        [this](TextRenderingHint *v) { return GdipGetTextRenderingHint(Handle(), v); });
+    return QueryValue<TextRenderingHint>([this](TextRenderingHint *v) {
+        return GdipGetTextRenderingHint(Handle(), v);
+    });
 }
 
 bool GfxGraphics::SetTextContrast(unsigned contrast)
@@ -103,7 +118,9 @@ bool GfxGraphics::SetTextContrast(unsigned contrast)
 
 unsigned GfxGraphics::GetTextContrast() const
 {
-    return QueryValue<UINT>([this](UINT *v) { return GdipGetTextContrast(Handle(), v); });
+    return QueryValue<UINT>([this](UINT *v) {
+        return GdipGetTextContrast(Handle(), v);
+    });
 }
 
 bool GfxGraphics::SetInterpolationMode(int mode)
@@ -113,8 +130,9 @@ bool GfxGraphics::SetInterpolationMode(int mode)
 
 int GfxGraphics::GetInterpolationMode() const
 {
-    return QueryValue<InterpolationMode>(
-        [this](InterpolationMode *v) { return GdipGetInterpolationMode(Handle(), v); });
+    return QueryValue<InterpolationMode>([this](InterpolationMode *v) {
+        return GdipGetInterpolationMode(Handle(), v);
+    });
 }
 
 bool GfxGraphics::SetSmoothingMode(int mode)
@@ -124,7 +142,9 @@ bool GfxGraphics::SetSmoothingMode(int mode)
 
 int GfxGraphics::GetSmoothingMode() const
 {
-    return QueryValue<SmoothingMode>([this](SmoothingMode *v) { return GdipGetSmoothingMode(Handle(), v); });
+    return QueryValue<SmoothingMode>([this](SmoothingMode *v) {
+        return GdipGetSmoothingMode(Handle(), v);
+    });
 }
 
 bool GfxGraphics::SetPixelOffsetMode(int mode)
@@ -134,7 +154,9 @@ bool GfxGraphics::SetPixelOffsetMode(int mode)
 
 int GfxGraphics::GetPixelOffsetMode() const
 {
-    return QueryValue<PixelOffsetMode>([this](PixelOffsetMode *v) { return GdipGetPixelOffsetMode(Handle(), v); });
+    return QueryValue<PixelOffsetMode>([this](PixelOffsetMode *v) {
+        return GdipGetPixelOffsetMode(Handle(), v);
+    });
 }
 
 bool GfxGraphics::SetTransform(const GfxMatrix &matrix)
@@ -147,7 +169,10 @@ bool GfxGraphics::GetTransform(GfxMatrix &matrix) const
     return Gfx_StoreStatus(GdipGetWorldTransform(Handle(), matrix.Handle()));
 }
 
-bool GfxGraphics::ResetTransform() { return Gfx_StoreStatus(GdipResetWorldTransform(Handle())); }
+bool GfxGraphics::ResetTransform()
+{
+    return Gfx_StoreStatus(GdipResetWorldTransform(Handle()));
+}
 
 bool GfxGraphics::MultiplyTransform(const GfxMatrix &matrix, int order)
 {
@@ -168,8 +193,12 @@ bool GfxGraphics::ScaleTransformAt(float sx, float sy, const GfxPointF &centre, 
 {
     return Gfx_TransformAt(
         centre, order,
-        [this](float dx, float dy, MatrixOrder o) { return GdipTranslateWorldTransform(Handle(), dx, dy, o); },
-        [this, sx, sy](MatrixOrder o) { return GdipScaleWorldTransform(Handle(), sx, sy, o); });
+        [this](float dx, float dy, MatrixOrder o) {
+            return GdipTranslateWorldTransform(Handle(), dx, dy, o);
+        },
+        [this, sx, sy](MatrixOrder o) {
+            return GdipScaleWorldTransform(Handle(), sx, sy, o);
+        });
 }
 
 bool GfxGraphics::RotateTransform(float angle, int order)
@@ -181,32 +210,50 @@ bool GfxGraphics::RotateTransformAt(float angle, const GfxPointF &centre, int or
 {
     return Gfx_TransformAt(
         centre, order,
-        [this](float dx, float dy, MatrixOrder o) { return GdipTranslateWorldTransform(Handle(), dx, dy, o); },
-        [this, angle](MatrixOrder o) { return GdipRotateWorldTransform(Handle(), angle, o); });
+        [this](float dx, float dy, MatrixOrder o) {
+            return GdipTranslateWorldTransform(Handle(), dx, dy, o);
+        },
+        [this, angle](MatrixOrder o) {
+            return GdipRotateWorldTransform(Handle(), angle, o);
+        });
 }
 
-bool GfxGraphics::SetPageUnit(int unit) { return Gfx_StoreStatus(GdipSetPageUnit(Handle(), static_cast<Unit>(unit))); }
+bool GfxGraphics::SetPageUnit(int unit)
+{
+    return Gfx_StoreStatus(GdipSetPageUnit(Handle(), static_cast<Unit>(unit)));
+}
 
 int GfxGraphics::GetPageUnit() const
 {
-    return QueryValue<Unit>([this](Unit *v) { return GdipGetPageUnit(Handle(), v); });
+    return QueryValue<Unit>([this](Unit *v) {
+        return GdipGetPageUnit(Handle(), v);
+    });
 }
 
-bool GfxGraphics::SetPageScale(float scale) { return Gfx_StoreStatus(GdipSetPageScale(Handle(), scale)); }
+bool GfxGraphics::SetPageScale(float scale)
+{
+    return Gfx_StoreStatus(GdipSetPageScale(Handle(), scale));
+}
 
 float GfxGraphics::GetPageScale() const
 {
-    return QueryValue<REAL>([this](REAL *v) { return GdipGetPageScale(Handle(), v); });
+    return QueryValue<REAL>([this](REAL *v) {
+        return GdipGetPageScale(Handle(), v);
+    });
 }
 
 float GfxGraphics::GetDpiX() const
 {
-    return QueryValue<REAL>([this](REAL *v) { return GdipGetDpiX(Handle(), v); });
+    return QueryValue<REAL>([this](REAL *v) {
+        return GdipGetDpiX(Handle(), v);
+    });
 }
 
 float GfxGraphics::GetDpiY() const
 {
-    return QueryValue<REAL>([this](REAL *v) { return GdipGetDpiY(Handle(), v); });
+    return QueryValue<REAL>([this](REAL *v) {
+        return GdipGetDpiY(Handle(), v);
+    });
 }
 
 bool GfxGraphics::TransformPoints(int destinationSpace, int sourceSpace, std::vector<GfxPointF> &points) const
@@ -270,13 +317,25 @@ bool GfxGraphics::SetClipHrgn(HRGN region, int combine)
     return Gfx_StoreStatus(GdipSetClipHrgn(Handle(), region, static_cast<CombineMode>(combine)));
 }
 
-bool GfxGraphics::ResetClip() { return Gfx_StoreStatus(GdipResetClip(Handle())); }
+bool GfxGraphics::ResetClip()
+{
+    return Gfx_StoreStatus(GdipResetClip(Handle()));
+}
 
-bool GfxGraphics::TranslateClip(float dx, float dy) { return Gfx_StoreStatus(GdipTranslateClip(Handle(), dx, dy)); }
+bool GfxGraphics::TranslateClip(float dx, float dy)
+{
+    return Gfx_StoreStatus(GdipTranslateClip(Handle(), dx, dy));
+}
 
-bool GfxGraphics::TranslateClipI(int dx, int dy) { return Gfx_StoreStatus(GdipTranslateClipI(Handle(), dx, dy)); }
+bool GfxGraphics::TranslateClipI(int dx, int dy)
+{
+    return Gfx_StoreStatus(GdipTranslateClipI(Handle(), dx, dy));
+}
 
-bool GfxGraphics::GetClip(GfxRegion &region) const { return Gfx_StoreStatus(GdipGetClip(Handle(), region.Handle())); }
+bool GfxGraphics::GetClip(GfxRegion &region) const
+{
+    return Gfx_StoreStatus(GdipGetClip(Handle(), region.Handle()));
+}
 
 GfxRectF GfxGraphics::GetClipBounds() const
 {
@@ -312,40 +371,57 @@ GfxRect GfxGraphics::GetVisibleClipBoundsI() const
 
 bool GfxGraphics::IsClipEmpty() const
 {
-    return QueryValue<BOOL>([this](BOOL *v) { return GdipIsClipEmpty(Handle(), v); }) != FALSE;
+    return QueryValue<BOOL>([this](BOOL *v) {
+               return GdipIsClipEmpty(Handle(), v);
+           }) != FALSE;
 }
 
 bool GfxGraphics::IsVisibleClipEmpty() const
 {
-    return QueryValue<BOOL>([this](BOOL *v) { return GdipIsVisibleClipEmpty(Handle(), v); }) != FALSE;
+    return QueryValue<BOOL>([this](BOOL *v) {
+               return GdipIsVisibleClipEmpty(Handle(), v);
+           }) != FALSE;
 }
 
 bool GfxGraphics::IsVisiblePoint(float x, float y) const
 {
-    return QueryValue<BOOL>([this, x, y](BOOL *v) { return GdipIsVisiblePoint(Handle(), x, y, v); }) != FALSE;
+    return QueryValue<BOOL>([this, x, y](BOOL *v) {
+               return GdipIsVisiblePoint(Handle(), x, y, v);
+           }) != FALSE;
 }
 
 bool GfxGraphics::IsVisiblePointI(int x, int y) const
 {
-    return QueryValue<BOOL>([this, x, y](BOOL *v) { return GdipIsVisiblePointI(Handle(), x, y, v); }) != FALSE;
+    return QueryValue<BOOL>([this, x, y](BOOL *v) {
+               return GdipIsVisiblePointI(Handle(), x, y, v);
+           }) != FALSE;
 }
 
 bool GfxGraphics::IsVisibleRect(float x, float y, float width, float height) const
 {
-    return QueryValue<BOOL>([&](BOOL *v) { return GdipIsVisibleRect(Handle(), x, y, width, height, v); }) != FALSE;
+    return QueryValue<BOOL>([&](BOOL *v) {
+               return GdipIsVisibleRect(Handle(), x, y, width, height, v);
+           }) != FALSE;
 }
 
 bool GfxGraphics::IsVisibleRectI(int x, int y, int width, int height) const
 {
-    return QueryValue<BOOL>([&](BOOL *v) { return GdipIsVisibleRectI(Handle(), x, y, width, height, v); }) != FALSE;
+    return QueryValue<BOOL>([&](BOOL *v) {
+               return GdipIsVisibleRectI(Handle(), x, y, width, height, v);
+           }) != FALSE;
 }
 
 unsigned GfxGraphics::Save()
 {
-    return QueryValue<GraphicsState>([this](GraphicsState *v) { return GdipSaveGraphics(Handle(), v); });
+    return QueryValue<GraphicsState>([this](GraphicsState *v) {
+        return GdipSaveGraphics(Handle(), v);
+    });
 }
 
-bool GfxGraphics::Restore(unsigned state) { return Gfx_StoreStatus(GdipRestoreGraphics(Handle(), state)); }
+bool GfxGraphics::Restore(unsigned state)
+{
+    return Gfx_StoreStatus(GdipRestoreGraphics(Handle(), state));
+}
 
 unsigned GfxGraphics::BeginContainer(const GfxRectF &destination, const GfxRectF &source, int unit)
 {
@@ -367,10 +443,15 @@ unsigned GfxGraphics::BeginContainerI(const GfxRect &destination, const GfxRect 
 
 unsigned GfxGraphics::BeginContainer2()
 {
-    return QueryValue<GraphicsContainer>([this](GraphicsContainer *v) { return GdipBeginContainer2(Handle(), v); });
+    return QueryValue<GraphicsContainer>([this](GraphicsContainer *v) {
+        return GdipBeginContainer2(Handle(), v);
+    });
 }
 
-bool GfxGraphics::EndContainer(unsigned state) { return Gfx_StoreStatus(GdipEndContainer(Handle(), state)); }
+bool GfxGraphics::EndContainer(unsigned state)
+{
+    return Gfx_StoreStatus(GdipEndContainer(Handle(), state));
+}
 
 bool GfxGraphics::AddMetafileComment(const std::vector<uint8_t> &bytes)
 {

@@ -22,9 +22,15 @@ class GfxGraphics : public GfxObject
 {
 public:
     GfxGraphics() = default;
-    ~GfxGraphics() override { Delete(); }
+    ~GfxGraphics() override
+    {
+        Delete();
+    }
 
-    Gdiplus::GpGraphics *Handle() const { return HandleAs<Gdiplus::GpGraphics>(); }
+    Gdiplus::GpGraphics *Handle() const
+    {
+        return HandleAs<Gdiplus::GpGraphics>();
+    }
 
     // False without a handle (no call, status unchanged); the handle is cleared even when GDI+ refuses.
     bool Delete();
@@ -230,14 +236,12 @@ public:
                                              const GfxRect &source, int sourceUnit,
                                              Gdiplus::EnumerateMetafileProc callback, void *data = nullptr,
                                              const GfxObject *attributes = nullptr);
-    bool EnumerateMetafileSrcRectDestRect(const GfxImage &metafile, const GfxRectF &destination,
-                                          const GfxRectF &source, int sourceUnit,
-                                          Gdiplus::EnumerateMetafileProc callback, void *data = nullptr,
+    bool EnumerateMetafileSrcRectDestRect(const GfxImage &metafile, const GfxRectF &destination, const GfxRectF &source,
+                                          int sourceUnit, Gdiplus::EnumerateMetafileProc callback, void *data = nullptr,
                                           const GfxObject *attributes = nullptr);
-    bool EnumerateMetafileSrcRectDestRectI(const GfxImage &metafile, const GfxRect &destination,
-                                           const GfxRect &source, int sourceUnit,
-                                           Gdiplus::EnumerateMetafileProc callback, void *data = nullptr,
-                                           const GfxObject *attributes = nullptr);
+    bool EnumerateMetafileSrcRectDestRectI(const GfxImage &metafile, const GfxRect &destination, const GfxRect &source,
+                                           int sourceUnit, Gdiplus::EnumerateMetafileProc callback,
+                                           void *data = nullptr, const GfxObject *attributes = nullptr);
 
     // Combine modes: 0 replace, 1 intersect, 2 union, 3 xor, 4 exclude, 5 complement.
     bool SetClipGraphics(const GfxGraphics &graphics, int combine = kGfxCombineReplace);

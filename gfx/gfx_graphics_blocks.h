@@ -6,7 +6,8 @@
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_object.h"
 
-namespace gfx_blocks {
+namespace gfx_blocks
+{
 
 inline std::vector<Gdiplus::PointF> ToBlock(const std::vector<GfxPointF> &points)
 {
@@ -45,26 +46,35 @@ inline std::vector<Gdiplus::Rect> ToBlock(const std::vector<GfxRect> &rects)
 }
 
 // An empty array passes no block.
-template <class T>
-inline const T *Data(const std::vector<T> &block)
+template <class T> inline const T *Data(const std::vector<T> &block)
 {
     return block.empty() ? nullptr : block.data();
 }
 
-template <class T>
-inline INT Count(const std::vector<T> &block)
+template <class T> inline INT Count(const std::vector<T> &block)
 {
     return static_cast<INT>(block.size());
 }
 
-inline Gdiplus::RectF ToRectF(const GfxRectF &r) { return Gdiplus::RectF(r.x, r.y, r.width, r.height); }
-inline Gdiplus::Rect ToRect(const GfxRect &r) { return Gdiplus::Rect(r.x, r.y, r.width, r.height); }
-inline Gdiplus::PointF ToPointF(const GfxPointF &p) { return Gdiplus::PointF(p.x, p.y); }
-inline Gdiplus::Point ToPoint(const GfxPoint &p) { return Gdiplus::Point(p.x, p.y); }
+inline Gdiplus::RectF ToRectF(const GfxRectF &r)
+{
+    return Gdiplus::RectF(r.x, r.y, r.width, r.height);
+}
+inline Gdiplus::Rect ToRect(const GfxRect &r)
+{
+    return Gdiplus::Rect(r.x, r.y, r.width, r.height);
+}
+inline Gdiplus::PointF ToPointF(const GfxPointF &p)
+{
+    return Gdiplus::PointF(p.x, p.y);
+}
+inline Gdiplus::Point ToPoint(const GfxPoint &p)
+{
+    return Gdiplus::Point(p.x, p.y);
+}
 
 // Value getters: the value GDI+ delivered, or a zero value when the call fails.
-template <class T, class Call>
-inline T QueryValue(Call call)
+template <class T, class Call> inline T QueryValue(Call call)
 {
     T value{};
     if (!Gfx_StoreStatus(call(&value)))
@@ -72,7 +82,10 @@ inline T QueryValue(Call call)
     return value;
 }
 
-inline bool Refuse() { return Gfx_StoreStatus(Gdiplus::InvalidParameter); }
+inline bool Refuse()
+{
+    return Gfx_StoreStatus(Gdiplus::InvalidParameter);
+}
 
 inline Gdiplus::GpMetafile *MetafileOf(const GfxImage &image)
 {

@@ -83,9 +83,9 @@ bool GfxGraphics::DrawImageRectRectI(const GfxImage &image, int x, int y, int wi
                                                   AttributesOf(attributes), nullptr, nullptr));
 }
 
-bool GfxGraphics::DrawImagePointsRect(const GfxImage &image, float x1, float y1, float x2, float y2, float x3,
-                                      float y3, float sourceX, float sourceY, float sourceWidth, float sourceHeight,
-                                      int unit, const GfxObject *attributes)
+bool GfxGraphics::DrawImagePointsRect(const GfxImage &image, float x1, float y1, float x2, float y2, float x3, float y3,
+                                      float sourceX, float sourceY, float sourceWidth, float sourceHeight, int unit,
+                                      const GfxObject *attributes)
 {
     const PointF corners[3] = {PointF(x1, y1), PointF(x2, y2), PointF(x3, y3)};
     return Gfx_StoreStatus(GdipDrawImagePointsRect(Handle(), image.Handle(), corners, 3, sourceX, sourceY, sourceWidth,
@@ -98,9 +98,9 @@ bool GfxGraphics::DrawImagePointsRectI(const GfxImage &image, int x1, int y1, in
                                        const GfxObject *attributes)
 {
     const Point corners[3] = {Point(x1, y1), Point(x2, y2), Point(x3, y3)};
-    return Gfx_StoreStatus(GdipDrawImagePointsRectI(Handle(), image.Handle(), corners, 3, sourceX, sourceY,
-                                                    sourceWidth, sourceHeight, static_cast<Unit>(unit),
-                                                    AttributesOf(attributes), nullptr, nullptr));
+    return Gfx_StoreStatus(GdipDrawImagePointsRectI(Handle(), image.Handle(), corners, 3, sourceX, sourceY, sourceWidth,
+                                                    sourceHeight, static_cast<Unit>(unit), AttributesOf(attributes),
+                                                    nullptr, nullptr));
 }
 
 bool GfxGraphics::EnumerateMetafileDestPoint(const GfxImage &metafile, const GfxPointF &destination,
@@ -126,8 +126,7 @@ bool GfxGraphics::EnumerateMetafileDestPoints(const GfxImage &metafile, const st
 }
 
 bool GfxGraphics::EnumerateMetafileDestPointsI(const GfxImage &metafile, const std::vector<GfxPoint> &destination,
-                                               EnumerateMetafileProc callback, void *data,
-                                               const GfxObject *attributes)
+                                               EnumerateMetafileProc callback, void *data, const GfxObject *attributes)
 {
     std::vector<Point> block = ToBlock(destination);
     return Gfx_StoreStatus(GdipEnumerateMetafileDestPointsI(Handle(), MetafileOf(metafile), Data(block), Count(block),
@@ -137,15 +136,15 @@ bool GfxGraphics::EnumerateMetafileDestPointsI(const GfxImage &metafile, const s
 bool GfxGraphics::EnumerateMetafileDestRect(const GfxImage &metafile, const GfxRectF &destination,
                                             EnumerateMetafileProc callback, void *data, const GfxObject *attributes)
 {
-    return Gfx_StoreStatus(GdipEnumerateMetafileDestRect(Handle(), MetafileOf(metafile), ToRectF(destination),
-                                                         callback, data, AttributesOf(attributes)));
+    return Gfx_StoreStatus(GdipEnumerateMetafileDestRect(Handle(), MetafileOf(metafile), ToRectF(destination), callback,
+                                                         data, AttributesOf(attributes)));
 }
 
 bool GfxGraphics::EnumerateMetafileDestRectI(const GfxImage &metafile, const GfxRect &destination,
                                              EnumerateMetafileProc callback, void *data, const GfxObject *attributes)
 {
-    return Gfx_StoreStatus(GdipEnumerateMetafileDestRectI(Handle(), MetafileOf(metafile), ToRect(destination),
-                                                          callback, data, AttributesOf(attributes)));
+    return Gfx_StoreStatus(GdipEnumerateMetafileDestRectI(Handle(), MetafileOf(metafile), ToRect(destination), callback,
+                                                          data, AttributesOf(attributes)));
 }
 
 bool GfxGraphics::EnumerateMetafileSrcRectDestPoint(const GfxImage &metafile, const GfxPointF &destination,
@@ -169,29 +168,25 @@ bool GfxGraphics::EnumerateMetafileSrcRectDestPointI(const GfxImage &metafile, c
 }
 
 bool GfxGraphics::EnumerateMetafileSrcRectDestPoints(const GfxImage &metafile,
-                                                     const std::vector<GfxPointF> &destination,
-                                                     const GfxRectF &source, int sourceUnit,
-                                                     EnumerateMetafileProc callback, void *data,
+                                                     const std::vector<GfxPointF> &destination, const GfxRectF &source,
+                                                     int sourceUnit, EnumerateMetafileProc callback, void *data,
                                                      const GfxObject *attributes)
 {
     std::vector<PointF> block = ToBlock(destination);
-    return Gfx_StoreStatus(GdipEnumerateMetafileSrcRectDestPoints(Handle(), MetafileOf(metafile), Data(block),
-                                                                  Count(block), ToRectF(source),
-                                                                  static_cast<Unit>(sourceUnit), callback, data,
-                                                                  AttributesOf(attributes)));
+    return Gfx_StoreStatus(GdipEnumerateMetafileSrcRectDestPoints(
+        Handle(), MetafileOf(metafile), Data(block), Count(block), ToRectF(source), static_cast<Unit>(sourceUnit),
+        callback, data, AttributesOf(attributes)));
 }
 
 bool GfxGraphics::EnumerateMetafileSrcRectDestPointsI(const GfxImage &metafile,
-                                                      const std::vector<GfxPoint> &destination,
-                                                      const GfxRect &source, int sourceUnit,
-                                                      EnumerateMetafileProc callback, void *data,
+                                                      const std::vector<GfxPoint> &destination, const GfxRect &source,
+                                                      int sourceUnit, EnumerateMetafileProc callback, void *data,
                                                       const GfxObject *attributes)
 {
     std::vector<Point> block = ToBlock(destination);
-    return Gfx_StoreStatus(GdipEnumerateMetafileSrcRectDestPointsI(Handle(), MetafileOf(metafile), Data(block),
-                                                                   Count(block), ToRect(source),
-                                                                   static_cast<Unit>(sourceUnit), callback, data,
-                                                                   AttributesOf(attributes)));
+    return Gfx_StoreStatus(GdipEnumerateMetafileSrcRectDestPointsI(
+        Handle(), MetafileOf(metafile), Data(block), Count(block), ToRect(source), static_cast<Unit>(sourceUnit),
+        callback, data, AttributesOf(attributes)));
 }
 
 bool GfxGraphics::EnumerateMetafileSrcRectDestRect(const GfxImage &metafile, const GfxRectF &destination,

@@ -150,7 +150,8 @@ bool GfxGraphics::DrawCurve2I(const GfxPen &pen, const std::vector<GfxPoint> &po
     return Gfx_StoreStatus(GdipDrawCurve2I(Handle(), pen.Handle(), Data(block), Count(block), tension));
 }
 
-namespace {
+namespace
+{
 
 // The segments from `offset` on must lie within the points (each segment ends on the next point).
 bool CurveSegmentsFit(size_t count, int offset, int segments)
@@ -204,7 +205,10 @@ bool GfxGraphics::DrawClosedCurve2I(const GfxPen &pen, const std::vector<GfxPoin
     return Gfx_StoreStatus(GdipDrawClosedCurve2I(Handle(), pen.Handle(), Data(block), Count(block), tension));
 }
 
-bool GfxGraphics::Clear(GfxArgb colour) { return Gfx_StoreStatus(GdipGraphicsClear(Handle(), colour)); }
+bool GfxGraphics::Clear(GfxArgb colour)
+{
+    return Gfx_StoreStatus(GdipGraphicsClear(Handle(), colour));
+}
 
 bool GfxGraphics::FillRectangle(const GfxBrush &brush, float x, float y, float width, float height)
 {

@@ -101,8 +101,8 @@ bool GfxGraphics::MeasureRangesWide(const wchar_t *text, const GfxFont &font, co
         made.push_back(region);
     }
     RectF box = ToRectF(layout);
-    if (!Gfx_StoreStatus(GdipMeasureCharacterRanges(Handle(), text, lstrlenW(text), font.Handle(), box,
-                                                    format.Handle(), count, made.data())))
+    if (!Gfx_StoreStatus(GdipMeasureCharacterRanges(Handle(), text, lstrlenW(text), font.Handle(), box, format.Handle(),
+                                                    count, made.data())))
     {
         releaseMade();
         return false;
@@ -138,8 +138,8 @@ bool GfxGraphics::DrawDriverStringWide(const wchar_t *text, const GfxFont &font,
     if (positions.size() < needed)
         return Refuse();
     std::vector<PointF> block = ToBlock(positions);
-    return Gfx_StoreStatus(GdipDrawDriverString(Handle(), reinterpret_cast<const UINT16 *>(text), length,
-                                                font.Handle(), brush.Handle(), Data(block), flags,
+    return Gfx_StoreStatus(GdipDrawDriverString(Handle(), reinterpret_cast<const UINT16 *>(text), length, font.Handle(),
+                                                brush.Handle(), Data(block), flags,
                                                 matrix != nullptr ? matrix->Handle() : nullptr));
 }
 

@@ -7,9 +7,13 @@
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-namespace {
+namespace
+{
 
-bool RefuseArguments() { return Gfx_StoreStatus(InvalidParameter); }
+bool RefuseArguments()
+{
+    return Gfx_StoreStatus(InvalidParameter);
+}
 
 } // namespace
 
@@ -37,7 +41,10 @@ bool GfxImage::LoadFromFile(const std::string &fileName, bool useIcm)
     return LoadFile(Gfx_AnsiToWideBytes(fileName).c_str(), useIcm);
 }
 
-bool GfxImage::LoadFromFileW(const std::wstring &fileName, bool useIcm) { return LoadFile(fileName.c_str(), useIcm); }
+bool GfxImage::LoadFromFileW(const std::wstring &fileName, bool useIcm)
+{
+    return LoadFile(fileName.c_str(), useIcm);
+}
 
 bool GfxImage::LoadFromBytes(const std::vector<uint8_t> &bytes, bool useIcm)
 {

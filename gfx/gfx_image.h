@@ -33,11 +33,20 @@ class GfxImage : public GfxObject
 {
 public:
     GfxImage() = default;
-    ~GfxImage() override { GfxImage::Dispose(); }
+    ~GfxImage() override
+    {
+        GfxImage::Dispose();
+    }
 
-    Gdiplus::GpImage *Handle() const { return HandleAs<Gdiplus::GpImage>(); }
+    Gdiplus::GpImage *Handle() const
+    {
+        return HandleAs<Gdiplus::GpImage>();
+    }
     // The stream an image loaded from bytes reads from.
-    const GfxMemoryStream &Stream() const { return stream_; }
+    const GfxMemoryStream &Stream() const
+    {
+        return stream_;
+    }
 
     // Disposes the image, then releases the member stream. False without a handle (no call).
     virtual bool Dispose();

@@ -7,9 +7,13 @@ static_assert(sizeof(GfxPointF) == sizeof(PointF) && sizeof(GfxPoint) == sizeof(
                   sizeof(GfxRectF) == sizeof(RectF) && sizeof(GfxRect) == sizeof(Rect),
               "records must match the GDI+ layouts");
 
-namespace {
+namespace
+{
 
-MatrixOrder ToOrder(int order) { return static_cast<MatrixOrder>(order); }
+MatrixOrder ToOrder(int order)
+{
+    return static_cast<MatrixOrder>(order);
+}
 
 constexpr int kElementCount = 6;
 
@@ -91,7 +95,10 @@ float GfxMatrix::GetOffsetY() const
     return elements[5];
 }
 
-bool GfxMatrix::Reset() { return Gfx_StoreStatus(GdipSetMatrixElements(Handle(), 1, 0, 0, 1, 0, 0)); }
+bool GfxMatrix::Reset()
+{
+    return Gfx_StoreStatus(GdipSetMatrixElements(Handle(), 1, 0, 0, 1, 0, 0));
+}
 
 bool GfxMatrix::Multiply(const GfxMatrix &matrix, int order)
 {
@@ -111,11 +118,19 @@ bool GfxMatrix::Rotate(float angle, int order)
 bool GfxMatrix::RotateAt(float angle, const GfxPointF &centre, int order)
 {
     return Gfx_TransformAt(
-        centre, order, [&](float dx, float dy, MatrixOrder o) { return GdipTranslateMatrix(Handle(), dx, dy, o); },
-        [&](MatrixOrder o) { return GdipRotateMatrix(Handle(), angle, o); });
+        centre, order,
+        [&](float dx, float dy, MatrixOrder o) {
+            return GdipTranslateMatrix(Handle(), dx, dy, o);
+        },
+        [&](MatrixOrder o) {
+            return GdipRotateMatrix(Handle(), angle, o);
+        });
 }
 
-bool GfxMatrix::Invert() { return Gfx_StoreStatus(GdipInvertMatrix(Handle())); }
+bool GfxMatrix::Invert()
+{
+    return Gfx_StoreStatus(GdipInvertMatrix(Handle()));
+}
 
 bool GfxMatrix::Scale(float sx, float sy, int order)
 {
@@ -125,8 +140,13 @@ bool GfxMatrix::Scale(float sx, float sy, int order)
 bool GfxMatrix::ScaleAt(float sx, float sy, const GfxPointF &centre, int order)
 {
     return Gfx_TransformAt(
-        centre, order, [&](float dx, float dy, MatrixOrder o) { return GdipTranslateMatrix(Handle(), dx, dy, o); },
-        [&](MatrixOrder o) { return GdipScaleMatrix(Handle(), sx, sy, o); });
+        centre, order,
+        [&](float dx, float dy, MatrixOrder o) {
+            return GdipTranslateMatrix(Handle(), dx, dy, o);
+        },
+        [&](MatrixOrder o) {
+            return GdipScaleMatrix(Handle(), sx, sy, o);
+        });
 }
 
 bool GfxMatrix::Shear(float shearX, float shearY, int order)

@@ -10,9 +10,15 @@ class GfxMatrix : public GfxObject
 {
 public:
     GfxMatrix() = default;
-    ~GfxMatrix() override { Delete(); }
+    ~GfxMatrix() override
+    {
+        Delete();
+    }
 
-    Gdiplus::GpMatrix *Handle() const { return HandleAs<Gdiplus::GpMatrix>(); }
+    Gdiplus::GpMatrix *Handle() const
+    {
+        return HandleAs<Gdiplus::GpMatrix>();
+    }
 
     // False without a handle (no call, status unchanged); the handle is cleared even when GDI+ refuses.
     bool Delete();
@@ -59,8 +65,8 @@ bool Gfx_TransformAt(const GfxPointF &centre, int order, Translate translate, Op
 {
     const float negX = static_cast<float>(-static_cast<double>(centre.x));
     const float negY = static_cast<float>(-static_cast<double>(centre.y));
-    const Gdiplus::MatrixOrder o = order != kGfxMatrixOrderPrepend ? Gdiplus::MatrixOrderAppend
-                                                                   : Gdiplus::MatrixOrderPrepend;
+    const Gdiplus::MatrixOrder o =
+        order != kGfxMatrixOrderPrepend ? Gdiplus::MatrixOrderAppend : Gdiplus::MatrixOrderPrepend;
     const bool append = o == Gdiplus::MatrixOrderAppend;
     Gdiplus::GpStatus steps[3];
     steps[0] = append ? translate(negX, negY, o) : translate(centre.x, centre.y, o);

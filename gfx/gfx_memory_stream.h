@@ -16,7 +16,10 @@ public:
     GfxMemoryStream() = default;
     GfxMemoryStream(const GfxMemoryStream &) = delete;
     GfxMemoryStream &operator=(const GfxMemoryStream &) = delete;
-    ~GfxMemoryStream() { Release(); }
+    ~GfxMemoryStream()
+    {
+        Release();
+    }
 
     // Releases what it held, then copies `size` bytes (default: all) into a new block with a stream over it.
     // Returns the stream (owned by this object), nullptr on failure. A size beyond the bytes (or negative)
@@ -27,8 +30,14 @@ public:
     void Release();
     // GlobalSize of the block, 0 when none.
     int GetSize() const;
-    IStream *GetStream() const { return stream_; }
-    HGLOBAL GetHGlobal() const { return global_; }
+    IStream *GetStream() const
+    {
+        return stream_;
+    }
+    HGLOBAL GetHGlobal() const
+    {
+        return global_;
+    }
     // Takes over the caller's reference to a stream over global memory that frees its block on its final
     // release (made with delete-on-release true). Returns true when its block handle was obtained.
     bool AttachStream(IStream *stream);

@@ -3,13 +3,17 @@
 std::atomic<int> g_gfxLastStatus{0};
 ULONG_PTR g_lastGdiplusToken = 0;
 
-namespace {
+namespace
+{
 
 constexpr UINT kTextCodePage = 936;
 
 } // namespace
 
-bool Gfx_StoreStatus(Gdiplus::GpStatus status) { return Gfx_StoreStatus(static_cast<int>(status)); }
+bool Gfx_StoreStatus(Gdiplus::GpStatus status)
+{
+    return Gfx_StoreStatus(static_cast<int>(status));
+}
 
 bool Gfx_StoreStatus(int status)
 {
@@ -17,9 +21,15 @@ bool Gfx_StoreStatus(int status)
     return status == kGfxStatusOk;
 }
 
-void *GfxObject::Alloc(int size) { return Gdiplus::DllExports::GdipAlloc(static_cast<size_t>(size)); }
+void *GfxObject::Alloc(int size)
+{
+    return Gdiplus::DllExports::GdipAlloc(static_cast<size_t>(size));
+}
 
-void GfxObject::Free(void *block) { Gdiplus::DllExports::GdipFree(block); }
+void GfxObject::Free(void *block)
+{
+    Gdiplus::DllExports::GdipFree(block);
+}
 
 std::wstring Gfx_AnsiToWideBytes(const std::string &text)
 {
@@ -46,7 +56,10 @@ std::string Gfx_WideToText(const wchar_t *text)
     return result;
 }
 
-std::string Gfx_WideToText(const std::wstring &text) { return Gfx_WideToText(text.c_str()); }
+std::string Gfx_WideToText(const std::wstring &text)
+{
+    return Gfx_WideToText(text.c_str());
+}
 
 std::string Gfx_GuidToText(const GUID &guid)
 {

@@ -32,10 +32,16 @@ public:
     virtual ~GfxObject() = default;
 
     // The native handle, nullptr when uncreated. Object arguments reach GDI+ through it.
-    void *GetNativeHandle() const { return nativeHandle_; }
+    void *GetNativeHandle() const
+    {
+        return nativeHandle_;
+    }
     // Every create, delete and out-object hand-over goes through here; a held handle is replaced
     // without being released.
-    void SetNativeHandle(void *handle) { nativeHandle_ = handle; }
+    void SetNativeHandle(void *handle)
+    {
+        nativeHandle_ = handle;
+    }
 
     // GdipAlloc / GdipFree of a scratch block that GDI+ fills; Alloc returns nullptr without memory.
     static void *Alloc(int size);
@@ -44,8 +50,7 @@ public:
 protected:
     GfxObject() = default;
 
-    template <class T>
-    T *HandleAs() const
+    template <class T> T *HandleAs() const
     {
         return static_cast<T *>(nativeHandle_);
     }

@@ -10,12 +10,18 @@
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-namespace {
+namespace
+{
 
-const PointF *Points(const std::vector<GfxPointF> &points) { return reinterpret_cast<const PointF *>(points.data()); }
-const Point *Points(const std::vector<GfxPoint> &points) { return reinterpret_cast<const Point *>(points.data()); }
-template <class T>
-INT Count(const std::vector<T> &items)
+const PointF *Points(const std::vector<GfxPointF> &points)
+{
+    return reinterpret_cast<const PointF *>(points.data());
+}
+const Point *Points(const std::vector<GfxPoint> &points)
+{
+    return reinterpret_cast<const Point *>(points.data());
+}
+template <class T> INT Count(const std::vector<T> &items)
 {
     return static_cast<INT>(items.size());
 }
@@ -68,7 +74,8 @@ bool GfxPath::CreateFromPoints(const std::vector<GfxPointF> &points, const std::
     if (points.size() < types.size())
         return Gfx_RefuseShortArray();
     GpPath *handle = Handle();
-    GpStatus status = GdipCreatePath2(Points(points), types.data(), Count(types), static_cast<GpFillMode>(fillMode), &handle);
+    GpStatus status =
+        GdipCreatePath2(Points(points), types.data(), Count(types), static_cast<GpFillMode>(fillMode), &handle);
     SetNativeHandle(handle);
     return Gfx_StoreStatus(status);
 }
@@ -92,7 +99,10 @@ bool GfxPath::Clone(GfxPath &target) const
     return Gfx_StoreStatus(status);
 }
 
-bool GfxPath::Reset() { return Gfx_StoreStatus(GdipResetPath(Handle())); }
+bool GfxPath::Reset()
+{
+    return Gfx_StoreStatus(GdipResetPath(Handle()));
+}
 
 int GfxPath::GetFillMode() const
 {
@@ -101,7 +111,10 @@ int GfxPath::GetFillMode() const
     return static_cast<int>(fillMode);
 }
 
-bool GfxPath::SetFillMode(int fillMode) { return Gfx_StoreStatus(GdipSetPathFillMode(Handle(), static_cast<GpFillMode>(fillMode))); }
+bool GfxPath::SetFillMode(int fillMode)
+{
+    return Gfx_StoreStatus(GdipSetPathFillMode(Handle(), static_cast<GpFillMode>(fillMode)));
+}
 
 bool GfxPath::GetPathData(GfxPathData &data) const
 {
@@ -143,7 +156,9 @@ bool GfxPath::GetPathData(GfxPathData &data) const
 
 bool GfxPath::GetPathTypes(std::vector<uint8_t> &types, std::optional<int> count) const
 {
-    return ReadPathArray(Handle(), types, count, [&](uint8_t *items, INT n) { return GdipGetPathTypes(Handle(), items, n); });
+    return ReadPathArray(Handle(), types, count, [&](uint8_t *items, INT n) {
+        return GdipGetPathTypes(Handle(), items, n);
+    });
 }
 
 bool GfxPath::GetPathPoints(std::vector<GfxPointF> &points, std::optional<int> count) const
@@ -160,17 +175,35 @@ bool GfxPath::GetPathPointsI(std::vector<GfxPoint> &points, std::optional<int> c
     });
 }
 
-bool GfxPath::StartFigure() { return Gfx_StoreStatus(GdipStartPathFigure(Handle())); }
+bool GfxPath::StartFigure()
+{
+    return Gfx_StoreStatus(GdipStartPathFigure(Handle()));
+}
 
-bool GfxPath::CloseFigure() { return Gfx_StoreStatus(GdipClosePathFigure(Handle())); }
+bool GfxPath::CloseFigure()
+{
+    return Gfx_StoreStatus(GdipClosePathFigure(Handle()));
+}
 
-bool GfxPath::CloseAllFigures() { return Gfx_StoreStatus(GdipClosePathFigures(Handle())); }
+bool GfxPath::CloseAllFigures()
+{
+    return Gfx_StoreStatus(GdipClosePathFigures(Handle()));
+}
 
-bool GfxPath::SetMarker() { return Gfx_StoreStatus(GdipSetPathMarker(Handle())); }
+bool GfxPath::SetMarker()
+{
+    return Gfx_StoreStatus(GdipSetPathMarker(Handle()));
+}
 
-bool GfxPath::ClearMarkers() { return Gfx_StoreStatus(GdipClearPathMarkers(Handle())); }
+bool GfxPath::ClearMarkers()
+{
+    return Gfx_StoreStatus(GdipClearPathMarkers(Handle()));
+}
 
-bool GfxPath::Reverse() { return Gfx_StoreStatus(GdipReversePath(Handle())); }
+bool GfxPath::Reverse()
+{
+    return Gfx_StoreStatus(GdipReversePath(Handle()));
+}
 
 GfxPointF GfxPath::GetLastPoint() const
 {
@@ -180,9 +213,15 @@ GfxPointF GfxPath::GetLastPoint() const
     return point;
 }
 
-bool GfxPath::AddLine(float x1, float y1, float x2, float y2) { return Gfx_StoreStatus(GdipAddPathLine(Handle(), x1, y1, x2, y2)); }
+bool GfxPath::AddLine(float x1, float y1, float x2, float y2)
+{
+    return Gfx_StoreStatus(GdipAddPathLine(Handle(), x1, y1, x2, y2));
+}
 
-bool GfxPath::AddLineI(int x1, int y1, int x2, int y2) { return Gfx_StoreStatus(GdipAddPathLineI(Handle(), x1, y1, x2, y2)); }
+bool GfxPath::AddLineI(int x1, int y1, int x2, int y2)
+{
+    return Gfx_StoreStatus(GdipAddPathLineI(Handle(), x1, y1, x2, y2));
+}
 
 bool GfxPath::AddLines(const std::vector<GfxPointF> &points)
 {
@@ -295,7 +334,8 @@ bool GfxPath::AddRoundRectangle(float x, float y, float width, float height, int
 
 bool GfxPath::AddRectangles(const std::vector<GfxRectF> &rects)
 {
-    return Gfx_StoreStatus(GdipAddPathRectangles(Handle(), reinterpret_cast<const RectF *>(rects.data()), Count(rects)));
+    return Gfx_StoreStatus(
+        GdipAddPathRectangles(Handle(), reinterpret_cast<const RectF *>(rects.data()), Count(rects)));
 }
 
 bool GfxPath::AddRectangleI(int x, int y, int width, int height)
@@ -305,7 +345,8 @@ bool GfxPath::AddRectangleI(int x, int y, int width, int height)
 
 bool GfxPath::AddRectanglesI(const std::vector<GfxRect> &rects)
 {
-    return Gfx_StoreStatus(GdipAddPathRectanglesI(Handle(), reinterpret_cast<const Rect *>(rects.data()), Count(rects)));
+    return Gfx_StoreStatus(
+        GdipAddPathRectanglesI(Handle(), reinterpret_cast<const Rect *>(rects.data()), Count(rects)));
 }
 
 bool GfxPath::AddEllipse(float x, float y, float width, float height)
@@ -371,12 +412,16 @@ bool GfxPath::AddStringIW(const std::wstring &text, const GfxFontFamily &family,
                                               format.Handle()));
 }
 
-bool GfxPath::Transform(const GfxMatrix &matrix) { return Gfx_StoreStatus(GdipTransformPath(Handle(), matrix.Handle())); }
+bool GfxPath::Transform(const GfxMatrix &matrix)
+{
+    return Gfx_StoreStatus(GdipTransformPath(Handle(), matrix.Handle()));
+}
 
 GfxRectF GfxPath::GetBounds(const GfxMatrix &matrix, const GfxPen &pen) const
 {
     GfxRectF bounds;
-    if (!Gfx_StoreStatus(GdipGetPathWorldBounds(Handle(), reinterpret_cast<RectF *>(&bounds), matrix.Handle(), pen.Handle())))
+    if (!Gfx_StoreStatus(
+            GdipGetPathWorldBounds(Handle(), reinterpret_cast<RectF *>(&bounds), matrix.Handle(), pen.Handle())))
         bounds = GfxRectF();
     return bounds;
 }
@@ -384,7 +429,8 @@ GfxRectF GfxPath::GetBounds(const GfxMatrix &matrix, const GfxPen &pen) const
 GfxRect GfxPath::GetBoundsI(const GfxMatrix &matrix, const GfxPen &pen) const
 {
     GfxRect bounds;
-    if (!Gfx_StoreStatus(GdipGetPathWorldBoundsI(Handle(), reinterpret_cast<Rect *>(&bounds), matrix.Handle(), pen.Handle())))
+    if (!Gfx_StoreStatus(
+            GdipGetPathWorldBoundsI(Handle(), reinterpret_cast<Rect *>(&bounds), matrix.Handle(), pen.Handle())))
         bounds = GfxRect();
     return bounds;
 }
@@ -408,7 +454,8 @@ bool GfxPath::Warp(const std::vector<GfxPointF> &destination, const GfxRectF &so
                    int warpMode, float flatness)
 {
     return Gfx_StoreStatus(GdipWarpPath(Handle(), matrix.Handle(), Points(destination), Count(destination), source.x,
-                                        source.y, source.width, source.height, static_cast<WarpMode>(warpMode), flatness));
+                                        source.y, source.width, source.height, static_cast<WarpMode>(warpMode),
+                                        flatness));
 }
 
 int GfxPath::GetPointCount() const

@@ -27,9 +27,15 @@ class GfxPath : public GfxObject
 {
 public:
     GfxPath() = default;
-    ~GfxPath() override { Delete(); }
+    ~GfxPath() override
+    {
+        Delete();
+    }
 
-    Gdiplus::GpPath *Handle() const { return HandleAs<Gdiplus::GpPath>(); }
+    Gdiplus::GpPath *Handle() const
+    {
+        return HandleAs<Gdiplus::GpPath>();
+    }
 
     // False without a handle (no call, status unchanged); the handle is cleared even when GDI+ refuses.
     bool Delete();
@@ -95,12 +101,12 @@ public:
     bool AddPolygon(const std::vector<GfxPointF> &points);
     bool AddPolygonI(const std::vector<GfxPoint> &points);
     bool AddPath(const GfxPath &path, int connect);
-    bool AddString(const std::string &text, const GfxFontFamily &family, int emSize, const GfxRectF &layout,
-                   int style, const GfxStringFormat &format);
+    bool AddString(const std::string &text, const GfxFontFamily &family, int emSize, const GfxRectF &layout, int style,
+                   const GfxStringFormat &format);
     bool AddStringW(const std::wstring &text, const GfxFontFamily &family, int emSize, const GfxRectF &layout,
                     int style, const GfxStringFormat &format);
-    bool AddStringI(const std::string &text, const GfxFontFamily &family, int emSize, const GfxRect &layout,
-                    int style, const GfxStringFormat &format);
+    bool AddStringI(const std::string &text, const GfxFontFamily &family, int emSize, const GfxRect &layout, int style,
+                    const GfxStringFormat &format);
     bool AddStringIW(const std::wstring &text, const GfxFontFamily &family, int emSize, const GfxRect &layout,
                      int style, const GfxStringFormat &format);
     bool Transform(const GfxMatrix &matrix);

@@ -6,14 +6,17 @@
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-namespace {
+namespace
+{
 
-MatrixOrder ToOrder(int order) { return static_cast<MatrixOrder>(order); }
+MatrixOrder ToOrder(int order)
+{
+    return static_cast<MatrixOrder>(order);
+}
 
 // Reads the dash or compound array: `count(int *)` then `get(values, count)`; 0 with `values` unchanged
 // when the count cannot be read.
-template <class Count, class Get>
-int ReadFloatArray(std::vector<float> &values, Count count, Get get)
+template <class Count, class Get> int ReadFloatArray(std::vector<float> &values, Count count, Get get)
 {
     INT n = 0;
     if (!Gfx_StoreStatus(count(&n)))
@@ -65,7 +68,10 @@ float GfxPen::GetWidth() const
     return width;
 }
 
-bool GfxPen::SetWidth(float width) { return Gfx_StoreStatus(GdipSetPenWidth(Handle(), width)); }
+bool GfxPen::SetWidth(float width)
+{
+    return Gfx_StoreStatus(GdipSetPenWidth(Handle(), width));
+}
 
 int GfxPen::GetUnit() const
 {
@@ -85,9 +91,15 @@ bool GfxPen::SetLineCap(int startCap, int endCap, int dashCap)
                                                    static_cast<GpLineCap>(endCap), static_cast<GpDashCap>(dashCap)));
 }
 
-bool GfxPen::SetStartCap(int cap) { return Gfx_StoreStatus(GdipSetPenStartCap(Handle(), static_cast<GpLineCap>(cap))); }
+bool GfxPen::SetStartCap(int cap)
+{
+    return Gfx_StoreStatus(GdipSetPenStartCap(Handle(), static_cast<GpLineCap>(cap)));
+}
 
-bool GfxPen::SetEndCap(int cap) { return Gfx_StoreStatus(GdipSetPenEndCap(Handle(), static_cast<GpLineCap>(cap))); }
+bool GfxPen::SetEndCap(int cap)
+{
+    return Gfx_StoreStatus(GdipSetPenEndCap(Handle(), static_cast<GpLineCap>(cap)));
+}
 
 bool GfxPen::SetDashCap(int cap)
 {
@@ -115,7 +127,10 @@ int GfxPen::GetDashCap() const
     return static_cast<int>(cap);
 }
 
-bool GfxPen::SetLineJoin(int join) { return Gfx_StoreStatus(GdipSetPenLineJoin(Handle(), static_cast<GpLineJoin>(join))); }
+bool GfxPen::SetLineJoin(int join)
+{
+    return Gfx_StoreStatus(GdipSetPenLineJoin(Handle(), static_cast<GpLineJoin>(join)));
+}
 
 int GfxPen::GetLineJoin() const
 {
@@ -150,7 +165,10 @@ bool GfxPen::GetCustomEndCap(GfxObject &cap) const
     return Gfx_StoreStatus(status);
 }
 
-bool GfxPen::SetMiterLimit(float limit) { return Gfx_StoreStatus(GdipSetPenMiterLimit(Handle(), limit)); }
+bool GfxPen::SetMiterLimit(float limit)
+{
+    return Gfx_StoreStatus(GdipSetPenMiterLimit(Handle(), limit));
+}
 
 float GfxPen::GetMiterLimit() const
 {
@@ -171,14 +189,20 @@ int GfxPen::GetAlignment() const
     return static_cast<int>(alignment);
 }
 
-bool GfxPen::SetTransform(const GfxMatrix &matrix) { return Gfx_StoreStatus(GdipSetPenTransform(Handle(), matrix.Handle())); }
+bool GfxPen::SetTransform(const GfxMatrix &matrix)
+{
+    return Gfx_StoreStatus(GdipSetPenTransform(Handle(), matrix.Handle()));
+}
 
 bool GfxPen::GetTransform(GfxMatrix &matrix) const
 {
     return Gfx_StoreStatus(GdipGetPenTransform(Handle(), matrix.Handle()));
 }
 
-bool GfxPen::ResetTransform() { return Gfx_StoreStatus(GdipResetPenTransform(Handle())); }
+bool GfxPen::ResetTransform()
+{
+    return Gfx_StoreStatus(GdipResetPenTransform(Handle()));
+}
 
 bool GfxPen::MultiplyTransform(const GfxMatrix &matrix, int order)
 {
@@ -193,8 +217,13 @@ bool GfxPen::RotateTransform(float angle, int order)
 bool GfxPen::RotateTransformAt(float angle, const GfxPointF &centre, int order)
 {
     return Gfx_TransformAt(
-        centre, order, [&](float dx, float dy, MatrixOrder o) { return GdipTranslatePenTransform(Handle(), dx, dy, o); },
-        [&](MatrixOrder o) { return GdipRotatePenTransform(Handle(), angle, o); });
+        centre, order,
+        [&](float dx, float dy, MatrixOrder o) {
+            return GdipTranslatePenTransform(Handle(), dx, dy, o);
+        },
+        [&](MatrixOrder o) {
+            return GdipRotatePenTransform(Handle(), angle, o);
+        });
 }
 
 bool GfxPen::ScaleTransform(float sx, float sy, int order)
@@ -205,8 +234,13 @@ bool GfxPen::ScaleTransform(float sx, float sy, int order)
 bool GfxPen::ScaleTransformAt(float sx, float sy, const GfxPointF &centre, int order)
 {
     return Gfx_TransformAt(
-        centre, order, [&](float dx, float dy, MatrixOrder o) { return GdipTranslatePenTransform(Handle(), dx, dy, o); },
-        [&](MatrixOrder o) { return GdipScalePenTransform(Handle(), sx, sy, o); });
+        centre, order,
+        [&](float dx, float dy, MatrixOrder o) {
+            return GdipTranslatePenTransform(Handle(), dx, dy, o);
+        },
+        [&](MatrixOrder o) {
+            return GdipScalePenTransform(Handle(), sx, sy, o);
+        });
 }
 
 bool GfxPen::TranslateTransform(float dx, float dy, int order)
@@ -221,9 +255,15 @@ GfxArgb GfxPen::GetColor() const
     return colour;
 }
 
-bool GfxPen::SetColor(GfxArgb colour) { return Gfx_StoreStatus(GdipSetPenColor(Handle(), colour)); }
+bool GfxPen::SetColor(GfxArgb colour)
+{
+    return Gfx_StoreStatus(GdipSetPenColor(Handle(), colour));
+}
 
-bool GfxPen::SetBrush(const GfxBrush &brush) { return Gfx_StoreStatus(GdipSetPenBrushFill(Handle(), brush.Handle())); }
+bool GfxPen::SetBrush(const GfxBrush &brush)
+{
+    return Gfx_StoreStatus(GdipSetPenBrushFill(Handle(), brush.Handle()));
+}
 
 bool GfxPen::GetBrush(GfxBrush &brush) const
 {
@@ -240,7 +280,10 @@ int GfxPen::GetFillType() const
     return static_cast<int>(type);
 }
 
-bool GfxPen::SetDashStyle(int style) { return Gfx_StoreStatus(GdipSetPenDashStyle(Handle(), static_cast<GpDashStyle>(style))); }
+bool GfxPen::SetDashStyle(int style)
+{
+    return Gfx_StoreStatus(GdipSetPenDashStyle(Handle(), static_cast<GpDashStyle>(style)));
+}
 
 int GfxPen::GetDashStyle() const
 {
@@ -256,13 +299,21 @@ float GfxPen::GetDashOffset() const
     return offset;
 }
 
-bool GfxPen::SetDashOffset(float offset) { return Gfx_StoreStatus(GdipSetPenDashOffset(Handle(), offset)); }
+bool GfxPen::SetDashOffset(float offset)
+{
+    return Gfx_StoreStatus(GdipSetPenDashOffset(Handle(), offset));
+}
 
 int GfxPen::GetDashPattern(std::vector<float> &pattern) const
 {
     return ReadFloatArray(
-        pattern, [&](INT *count) { return GdipGetPenDashCount(Handle(), count); },
-        [&](float *values, INT count) { return GdipGetPenDashArray(Handle(), values, count); });
+        pattern,
+        [&](INT *count) {
+            return GdipGetPenDashCount(Handle(), count);
+        },
+        [&](float *values, INT count) {
+            return GdipGetPenDashArray(Handle(), values, count);
+        });
 }
 
 bool GfxPen::SetDashPattern(const std::vector<float> &pattern)
@@ -278,6 +329,11 @@ bool GfxPen::SetCompoundArray(const std::vector<float> &compound)
 int GfxPen::GetCompoundArray(std::vector<float> &compound) const
 {
     return ReadFloatArray(
-        compound, [&](INT *count) { return GdipGetPenCompoundCount(Handle(), count); },
-        [&](float *values, INT count) { return GdipGetPenCompoundArray(Handle(), values, count); });
+        compound,
+        [&](INT *count) {
+            return GdipGetPenCompoundCount(Handle(), count);
+        },
+        [&](float *values, INT count) {
+            return GdipGetPenCompoundArray(Handle(), values, count);
+        });
 }

@@ -12,9 +12,15 @@ class GfxPen : public GfxObject
 {
 public:
     GfxPen() = default;
-    ~GfxPen() override { Delete(); }
+    ~GfxPen() override
+    {
+        Delete();
+    }
 
-    Gdiplus::GpPen *Handle() const { return HandleAs<Gdiplus::GpPen>(); }
+    Gdiplus::GpPen *Handle() const
+    {
+        return HandleAs<Gdiplus::GpPen>();
+    }
 
     // False without a handle (no call, status unchanged); the handle is cleared even when GDI+ refuses.
     bool Delete();

@@ -8,9 +8,13 @@
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-namespace {
+namespace
+{
 
-CombineMode ToMode(int mode) { return static_cast<CombineMode>(mode); }
+CombineMode ToMode(int mode)
+{
+    return static_cast<CombineMode>(mode);
+}
 
 // Reads the scan rectangles: 0 with `rects` unchanged when the count cannot be read, else `rects` is
 // replaced by the rectangles `get(block, &count)` delivers and the count is returned.
@@ -28,8 +32,7 @@ int ReadScans(GpRegion *region, GpMatrix *matrix, std::vector<Rectangle> &rects,
 }
 
 // A GDI+ yes-or-no answer; false when the call fails.
-template <class Ask>
-bool Answer(Ask ask)
+template <class Ask> bool Answer(Ask ask)
 {
     BOOL answer = FALSE;
     Gfx_StoreStatus(ask(&answer));
@@ -105,9 +108,15 @@ bool GfxRegion::Clone(GfxRegion &target) const
     return Gfx_StoreStatus(status);
 }
 
-bool GfxRegion::MakeInfinite() { return Gfx_StoreStatus(GdipSetInfinite(Handle())); }
+bool GfxRegion::MakeInfinite()
+{
+    return Gfx_StoreStatus(GdipSetInfinite(Handle()));
+}
 
-bool GfxRegion::MakeEmpty() { return Gfx_StoreStatus(GdipSetEmpty(Handle())); }
+bool GfxRegion::MakeEmpty()
+{
+    return Gfx_StoreStatus(GdipSetEmpty(Handle()));
+}
 
 bool GfxRegion::CombineRect(const GfxRectF &rect, int mode)
 {
@@ -129,11 +138,20 @@ bool GfxRegion::CombinePath(const GfxPath &path, int mode)
     return Gfx_StoreStatus(GdipCombineRegionPath(Handle(), path.Handle(), ToMode(mode)));
 }
 
-bool GfxRegion::Translate(float dx, float dy) { return Gfx_StoreStatus(GdipTranslateRegion(Handle(), dx, dy)); }
+bool GfxRegion::Translate(float dx, float dy)
+{
+    return Gfx_StoreStatus(GdipTranslateRegion(Handle(), dx, dy));
+}
 
-bool GfxRegion::TranslateI(int dx, int dy) { return Gfx_StoreStatus(GdipTranslateRegionI(Handle(), dx, dy)); }
+bool GfxRegion::TranslateI(int dx, int dy)
+{
+    return Gfx_StoreStatus(GdipTranslateRegionI(Handle(), dx, dy));
+}
 
-bool GfxRegion::Transform(const GfxMatrix &matrix) { return Gfx_StoreStatus(GdipTransformRegion(Handle(), matrix.Handle())); }
+bool GfxRegion::Transform(const GfxMatrix &matrix)
+{
+    return Gfx_StoreStatus(GdipTransformRegion(Handle(), matrix.Handle()));
+}
 
 GfxRectF GfxRegion::GetBounds(const GfxGraphics &graphics) const
 {
@@ -188,29 +206,37 @@ HRGN GfxRegion::GetHrgn(const GfxGraphics &graphics) const
 
 bool GfxRegion::IsEmpty(const GfxGraphics &graphics) const
 {
-    return Answer([&](BOOL *answer) { return GdipIsEmptyRegion(Handle(), graphics.Handle(), answer); });
+    return Answer([&](BOOL *answer) {
+        return GdipIsEmptyRegion(Handle(), graphics.Handle(), answer);
+    });
 }
 
 bool GfxRegion::IsInfinite(const GfxGraphics &graphics) const
 {
-    return Answer([&](BOOL *answer) { return GdipIsInfiniteRegion(Handle(), graphics.Handle(), answer); });
+    return Answer([&](BOOL *answer) {
+        return GdipIsInfiniteRegion(Handle(), graphics.Handle(), answer);
+    });
 }
 
 bool GfxRegion::Equals(const GfxRegion &region, const GfxGraphics &graphics) const
 {
-    return Answer([&](BOOL *answer) { return GdipIsEqualRegion(Handle(), region.Handle(), graphics.Handle(), answer); });
+    return Answer([&](BOOL *answer) {
+        return GdipIsEqualRegion(Handle(), region.Handle(), graphics.Handle(), answer);
+    });
 }
 
 bool GfxRegion::IsVisiblePoint(const GfxPointF &point, const GfxGraphics &graphics) const
 {
-    return Answer(
-        [&](BOOL *answer) { return GdipIsVisibleRegionPoint(Handle(), point.x, point.y, graphics.Handle(), answer); });
+    return Answer([&](BOOL *answer) {
+        return GdipIsVisibleRegionPoint(Handle(), point.x, point.y, graphics.Handle(), answer);
+    });
 }
 
 bool GfxRegion::IsVisiblePointI(const GfxPoint &point, const GfxGraphics &graphics) const
 {
-    return Answer(
-        [&](BOOL *answer) { return GdipIsVisibleRegionPointI(Handle(), point.x, point.y, graphics.Handle(), answer); });
+    return Answer([&](BOOL *answer) {
+        return GdipIsVisibleRegionPointI(Handle(), point.x, point.y, graphics.Handle(), answer);
+    });
 }
 
 bool GfxRegion::IsVisibleRect(const GfxRectF &rect, const GfxGraphics &graphics) const

@@ -14,9 +14,15 @@ class GfxRegion : public GfxObject
 {
 public:
     GfxRegion() = default;
-    ~GfxRegion() override { Delete(); }
+    ~GfxRegion() override
+    {
+        Delete();
+    }
 
-    Gdiplus::GpRegion *Handle() const { return HandleAs<Gdiplus::GpRegion>(); }
+    Gdiplus::GpRegion *Handle() const
+    {
+        return HandleAs<Gdiplus::GpRegion>();
+    }
 
     // False without a handle (no call, status unchanged); the handle is cleared even when GDI+ refuses.
     bool Delete();

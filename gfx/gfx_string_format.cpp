@@ -46,7 +46,10 @@ bool GfxStringFormat::Clone(GfxStringFormat &target) const
     return Gfx_StoreStatus(status);
 }
 
-bool GfxStringFormat::SetFlags(int formatFlags) { return Gfx_StoreStatus(GdipSetStringFormatFlags(Handle(), formatFlags)); }
+bool GfxStringFormat::SetFlags(int formatFlags)
+{
+    return Gfx_StoreStatus(GdipSetStringFormatFlags(Handle(), formatFlags));
+}
 
 int GfxStringFormat::GetFlags() const
 {
@@ -91,7 +94,10 @@ int GfxStringFormat::GetTrimming() const
     return static_cast<int>(trimming);
 }
 
-bool GfxStringFormat::SetHotkeyPrefix(int prefix) { return Gfx_StoreStatus(GdipSetStringFormatHotkeyPrefix(Handle(), prefix)); }
+bool GfxStringFormat::SetHotkeyPrefix(int prefix)
+{
+    return Gfx_StoreStatus(GdipSetStringFormatHotkeyPrefix(Handle(), prefix));
+}
 
 int GfxStringFormat::GetHotkeyPrefix() const
 {

@@ -21,9 +21,15 @@ class GfxStringFormat : public GfxObject
 {
 public:
     GfxStringFormat() = default;
-    ~GfxStringFormat() override { Delete(); }
+    ~GfxStringFormat() override
+    {
+        Delete();
+    }
 
-    Gdiplus::GpStringFormat *Handle() const { return HandleAs<Gdiplus::GpStringFormat>(); }
+    Gdiplus::GpStringFormat *Handle() const
+    {
+        return HandleAs<Gdiplus::GpStringFormat>();
+    }
 
     // False without a handle (no call, status unchanged); the handle is cleared even when GDI+ refuses.
     bool Delete();

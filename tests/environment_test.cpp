@@ -3,7 +3,10 @@
 #include <gdiplus.h>
 #include <gtest/gtest.h>
 
-TEST(Environment, AnsiCodePageIs936) { EXPECT_EQ(GetACP(), 936u); }
+TEST(Environment, AnsiCodePageIs936)
+{
+    EXPECT_EQ(GetACP(), 936u);
+}
 
 TEST(Environment, GdiplusFindsSongTiFamily)
 {

@@ -3,11 +3,26 @@
 #include "app/data/path_text.h"
 #include "app/data/run_directory.h"
 
-std::string StudyDatabase() { return RunDirectory() + "\\pic\\lianxi\\dc.bmp"; }
-std::string ExerciseDatabase() { return RunDirectory() + "\\pic\\lianxi\\lianxi.bmp"; }
-std::string SettingsIniPath() { return RunDirectory() + "\\setting\\setting.ini"; }
-std::string NoticeIniPath() { return RunDirectory() + "\\setting\\gonggao.ini"; }
-std::string RecordingPath() { return RunDirectory() + "\\temp\\yulan.wav"; }
+std::string StudyDatabase()
+{
+    return RunDirectory() + "\\pic\\lianxi\\dc.bmp";
+}
+std::string ExerciseDatabase()
+{
+    return RunDirectory() + "\\pic\\lianxi\\lianxi.bmp";
+}
+std::string SettingsIniPath()
+{
+    return RunDirectory() + "\\setting\\setting.ini";
+}
+std::string NoticeIniPath()
+{
+    return RunDirectory() + "\\setting\\gonggao.ini";
+}
+std::string RecordingPath()
+{
+    return RunDirectory() + "\\temp\\yulan.wav";
+}
 
 std::string ItemAudioPath(const std::string &courseIndex, const std::string &folder, const std::string &soundName)
 {

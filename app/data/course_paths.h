@@ -4,11 +4,11 @@
 // empty path, so a player plays nothing and a picture stays empty.
 #include <string>
 
-std::string StudyDatabase();     // "\pic\lianxi\dc.bmp": tables study and kecheng
-std::string ExerciseDatabase();  // "\pic\lianxi\lianxi.bmp": table lianxi
-std::string SettingsIniPath();   // "\setting\setting.ini"
-std::string NoticeIniPath();     // "\setting\gonggao.ini"
-std::string RecordingPath();     // "\temp\yulan.wav"
+std::string StudyDatabase();    // "\pic\lianxi\dc.bmp": tables study and kecheng
+std::string ExerciseDatabase(); // "\pic\lianxi\lianxi.bmp": table lianxi
+std::string SettingsIniPath();  // "\setting\setting.ini"
+std::string NoticeIniPath();    // "\setting\gonggao.ini"
+std::string RecordingPath();    // "\temp\yulan.wav"
 
 // "\music\" + courseIndex + "\" + folder ("kewen" or "sc") + "\" + soundName + ".mp3"
 std::string ItemAudioPath(const std::string &courseIndex, const std::string &folder, const std::string &soundName);

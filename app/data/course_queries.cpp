@@ -2,13 +2,20 @@
 
 #include "app/data/course_schema.h"
 
-namespace {
+namespace
+{
 
-std::string WordListName(int wordList) { return "生词表" + std::to_string(wordList); }
+std::string WordListName(int wordList)
+{
+    return "生词表" + std::to_string(wordList);
+}
 
 } // namespace
 
-SqlQuery StudyPartQuery(const std::string &partKey) { return {"SELECT * FROM study WHERE id = ?", {partKey}}; }
+SqlQuery StudyPartQuery(const std::string &partKey)
+{
+    return {"SELECT * FROM study WHERE id = ?", {partKey}};
+}
 
 SqlQuery StudyWordListQuery(const std::string &partKey, int wordList)
 {
@@ -25,20 +32,28 @@ SqlQuery StudyBookQuery(const std::string &partKey, const std::string &level, in
 
 SqlQuery StudyTextsQuery(const std::string &courseIndex)
 {
-    return {"SELECT * FROM study WHERE id = ? OR id = ?",
-            {courseIndex + kPartDialogue, courseIndex + kPartText}};
+    return {"SELECT * FROM study WHERE id = ? OR id = ?", {courseIndex + kPartDialogue, courseIndex + kPartText}};
 }
 
-SqlQuery StudyItemQuery(const std::string &itemKey) { return {"SELECT * FROM study WHERE biaoshi = ?", {itemKey}}; }
+SqlQuery StudyItemQuery(const std::string &itemKey)
+{
+    return {"SELECT * FROM study WHERE biaoshi = ?", {itemKey}};
+}
 
 SqlQuery StudyWordItemQuery(const std::string &itemKey)
 {
     return {"SELECT * FROM study WHERE  biaoshi = ?", {itemKey}};
 }
 
-SqlQuery CourseListQuery() { return {"SELECT * FROM kecheng", {}}; }
+SqlQuery CourseListQuery()
+{
+    return {"SELECT * FROM kecheng", {}};
+}
 
-SqlQuery ExerciseSetQuery(const std::string &setKey) { return {"SELECT * FROM lianxi WHERE id = ?", {setKey}}; }
+SqlQuery ExerciseSetQuery(const std::string &setKey)
+{
+    return {"SELECT * FROM lianxi WHERE id = ?", {setKey}};
+}
 
 SqlQuery ExerciseWrongQuery(const std::string &setKey)
 {

@@ -3,14 +3,14 @@
 
 // Table study in StudyDatabase: one item per row.
 inline constexpr char kStudyTable[] = "study";
-inline constexpr char kStudyPartKey[] = "id";         // CourseIndex + part word
+inline constexpr char kStudyPartKey[] = "id"; // CourseIndex + part word
 inline constexpr char kStudyItemKey[] = "biaoshi";
 inline constexpr char kStudyJapanese[] = "jp";
 inline constexpr char kStudyChinese[] = "cn";
 inline constexpr char kStudyReading[] = "fy";
 inline constexpr char kStudySound[] = "sound";
-inline constexpr char kStudyLevel[] = "shengciben";   // "1", "2", "3" or empty
-inline constexpr char kStudyWordList[] = "cihui";     // "生词表1" to "生词表4"
+inline constexpr char kStudyLevel[] = "shengciben"; // "1", "2", "3" or empty
+inline constexpr char kStudyWordList[] = "cihui";   // "生词表1" to "生词表4"
 
 // Table kecheng in StudyDatabase: one course per row.
 inline constexpr char kCourseTable[] = "kecheng";
@@ -19,7 +19,7 @@ inline constexpr char kCourseIndexColumn[] = "kb";
 
 // Table lianxi in ExerciseDatabase: one question per row.
 inline constexpr char kExerciseTable[] = "lianxi";
-inline constexpr char kExerciseSetKeyColumn[] = "id";  // CourseIndex + mode word + kind word
+inline constexpr char kExerciseSetKeyColumn[] = "id"; // CourseIndex + mode word + kind word
 inline constexpr char kExerciseItemKey[] = "biaoshi";
 inline constexpr char kExerciseQuestion[] = "timu";
 inline constexpr char kExerciseOptionA[] = "a";
@@ -29,7 +29,7 @@ inline constexpr char kExerciseOptionD[] = "d";
 inline constexpr char kExerciseAnswer[] = "daan";
 inline constexpr char kExerciseHint[] = "xuanxiang";
 inline constexpr char kExerciseSound[] = "sound";
-inline constexpr char kExerciseResult[] = "nin";      // AnswerResult
+inline constexpr char kExerciseResult[] = "nin"; // AnswerResult
 inline constexpr char kExerciseChosen[] = "shuru";
 
 // Part words of a PartKey.
@@ -50,5 +50,5 @@ inline constexpr char kResultWrong[] = "错误";
 inline constexpr char kResultNotAnswered[] = "您未做此题";
 
 // Folder words of ItemAudioPath.
-inline constexpr char kFolderTexts[] = "kewen";  // dialogue, text and sentence items
-inline constexpr char kFolderWords[] = "sc";     // word items
+inline constexpr char kFolderTexts[] = "kewen"; // dialogue, text and sentence items
+inline constexpr char kFolderWords[] = "sc";    // word items

@@ -3,7 +3,8 @@
 #include "app/data/course_paths.h"
 #include "app/data/ini_file.h"
 
-namespace {
+namespace
+{
 
 const char kCourseSection[] = "课程选择";
 const char kCourseNameKey[] = "课程名称";

@@ -5,16 +5,16 @@
 // Section "课程选择" of the settings file.
 struct CourseSelection
 {
-    std::string courseName;   // key "课程名称", default "Lesson1  家庭问候"
-    std::string courseIndex;  // key "课程索引", default "Lesson1"
+    std::string courseName;  // key "课程名称", default "Lesson1  家庭问候"
+    std::string courseIndex; // key "课程索引", default "Lesson1"
 };
 
 // Section "公告" of the notice file; each missing key takes the built-in default.
 struct NoticeSettings
 {
-    std::string title;    // key "公告标题"
-    std::string body;     // key "公告内容"
-    std::string address;  // key "公告网址"
+    std::string title;   // key "公告标题"
+    std::string body;    // key "公告内容"
+    std::string address; // key "公告网址"
 };
 
 CourseSelection CourseSelection_Read();

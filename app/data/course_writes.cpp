@@ -6,11 +6,11 @@
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
 
-bool VocabularyLevelWrite(RecordSet &records, const std::string &itemKey, bool wordListItem,
-                          const std::string &level)
+bool VocabularyLevelWrite(RecordSet &records, const std::string &itemKey, bool wordListItem, const std::string &level)
 {
     bool written = false;
-    if (records.Open(wordListItem ? StudyWordItemQuery(itemKey) : StudyItemQuery(itemKey)) && !records.IsEnd()) {
+    if (records.Open(wordListItem ? StudyWordItemQuery(itemKey) : StudyItemQuery(itemKey)) && !records.IsEnd())
+    {
         records.SetField(kStudyLevel, level);
         written = records.Update();
     }
@@ -33,7 +33,8 @@ bool ExerciseSetReset(DbConnection &connection, RecordSet &records, const std::s
     bool written = connection.Open(ExerciseDatabase(), "");
     records.Bind(connection);
     written = records.Open(ExerciseSetQuery(setKey)) && written;
-    for (records.MoveFirst(); written && !records.IsEnd(); records.MoveNext()) {
+    for (records.MoveFirst(); written && !records.IsEnd(); records.MoveNext())
+    {
         records.SetField(kExerciseChosen, "");
         records.SetField(kExerciseResult, kResultNotAnswered);
         written = records.Update();

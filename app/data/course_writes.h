@@ -10,8 +10,7 @@ class RecordSet;
 // Sets shengciben of the item to level ("1" to "3", or empty to leave the vocabulary book), through
 // StudyWordItemQuery for a word-list item, else StudyItemQuery; then closes the record set.
 // The record set's connection must be on StudyDatabase.
-bool VocabularyLevelWrite(RecordSet &records, const std::string &itemKey, bool wordListItem,
-                          const std::string &level);
+bool VocabularyLevelWrite(RecordSet &records, const std::string &itemKey, bool wordListItem, const std::string &level);
 // Sets nin = result ("正确" or "错误") and shuru = chosen of the question; the set stays open on its row.
 // The record set's connection must be on ExerciseDatabase.
 bool AnswerRecordWrite(RecordSet &records, const std::string &itemKey, const std::string &result,

@@ -6,7 +6,8 @@
 
 #include "app/data/path_text.h"
 
-namespace {
+namespace
+{
 
 constexpr DWORD kLargestValue = 1u << 20;
 
@@ -15,7 +16,8 @@ std::vector<std::string> SectionLines(const std::string &file, const std::string
 {
     std::vector<char> buffer(1024);
     DWORD length = 0;
-    for (;;) {
+    for (;;)
+    {
         const DWORD size = static_cast<DWORD>(buffer.size());
         length = GetPrivateProfileSectionA(section.c_str(), buffer.data(), size, file.c_str());
         // size - 2 means the section did not fit.
@@ -24,7 +26,8 @@ std::vector<std::string> SectionLines(const std::string &file, const std::string
         buffer.resize(buffer.size() * 2);
     }
     std::vector<std::string> lines;
-    for (DWORD at = 0; at < length;) {
+    for (DWORD at = 0; at < length;)
+    {
         std::string line(buffer.data() + at);
         at += static_cast<DWORD>(line.size()) + 1;
         if (!line.empty())
@@ -45,10 +48,11 @@ std::string Ini_Read(const std::string &file, const std::string &section, const 
                      const std::string &defaultText)
 {
     std::vector<char> buffer(512);
-    for (;;) {
+    for (;;)
+    {
         const DWORD size = static_cast<DWORD>(buffer.size());
-        DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultText.c_str(), buffer.data(),
-                                                size, file.c_str());
+        DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultText.c_str(), buffer.data(), size,
+                                                file.c_str());
         // A full buffer (length size - 1) may mean a cut value: read again with more room.
         if (length + 1 < size || size >= kLargestValue)
             return std::string(buffer.data(), length);
@@ -56,8 +60,7 @@ std::string Ini_Read(const std::string &file, const std::string &section, const 
     }
 }
 
-bool Ini_Write(const std::string &file, const std::string &section, const std::string &key,
-               const std::string &text)
+bool Ini_Write(const std::string &file, const std::string &section, const std::string &key, const std::string &text)
 {
     return Ini_WriteKeys(file, section, {{key, text}});
 }
@@ -66,12 +69,15 @@ bool Ini_WriteKeys(const std::string &file, const std::string &section,
                    const std::vector<std::pair<std::string, std::string>> &keys)
 {
     std::vector<std::string> lines = SectionLines(file, section);
-    for (const auto &[key, text] : keys) {
+    for (const auto &[key, text] : keys)
+    {
         const std::string line = key + "=" + text;
         bool replaced = false;
-        for (std::string &stored : lines) {
+        for (std::string &stored : lines)
+        {
             // Keys compare without letter case, as the profile functions do.
-            if (lstrcmpiA(LineKey(stored).c_str(), key.c_str()) == 0) {
+            if (lstrcmpiA(LineKey(stored).c_str(), key.c_str()) == 0)
+            {
                 stored = line;
                 replaced = true;
             }

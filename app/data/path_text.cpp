@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-namespace {
+namespace
+{
 
 constexpr UINT kAnsiCodePage = 936;
 
@@ -19,7 +20,8 @@ size_t CharLength(const std::string &text, size_t at)
 std::string PathText_Parent(const std::string &path)
 {
     size_t separator = std::string::npos;
-    for (size_t at = 0; at < path.size();) {
+    for (size_t at = 0; at < path.size();)
+    {
         size_t length = CharLength(path, at);
         if (length == 1 && (path[at] == '\\' || path[at] == '/'))
             separator = at;
@@ -31,7 +33,8 @@ std::string PathText_Parent(const std::string &path)
 bool PathText_IsSafePart(const std::string &value)
 {
     bool afterDot = false;
-    for (size_t at = 0; at < value.size();) {
+    for (size_t at = 0; at < value.size();)
+    {
         size_t length = CharLength(value, at);
         const char c = length == 1 ? value[at] : '\0';
         if (c == '\\' || c == '/' || c == ':' || (c == '.' && afterDot))

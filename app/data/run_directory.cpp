@@ -6,7 +6,8 @@
 
 #include "app/data/path_text.h"
 
-namespace {
+namespace
+{
 
 std::string &Override()
 {
@@ -17,7 +18,8 @@ std::string &Override()
 std::string ProgramFile()
 {
     std::vector<char> buffer(MAX_PATH);
-    for (;;) {
+    for (;;)
+    {
         DWORD length = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0)
             return std::string();

@@ -4,7 +4,8 @@
 
 #include "app/data/path_text.h"
 
-namespace {
+namespace
+{
 
 const char kFlashHint[] = "温馨提示：请确保您的电脑已安装flashplayer，方能正确播放flash";
 

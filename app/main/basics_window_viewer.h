@@ -11,15 +11,24 @@ class BasicsAnimationViewer
 {
 public:
     // Draws into a label of the basics window; the control stays the form's.
-    void Attach(Control label) { label_ = label; }
-    void SetTopic(const std::string &topic) { topic_ = topic; }
+    void Attach(Control label)
+    {
+        label_ = label;
+    }
+    void SetTopic(const std::string &topic)
+    {
+        topic_ = topic;
+    }
 
     void Navigate(const std::string &path);
     void Redraw();
     void Move(int left, int top, int width, int height);
 
     // The last path navigated to, "" before the first.
-    const std::string &NavigatedPath() const { return path_; }
+    const std::string &NavigatedPath() const
+    {
+        return path_;
+    }
 
 private:
     Control label_;

@@ -15,7 +15,8 @@
 #include "skin/form/skin_form_attach.h"
 #include "skin/manager/skin_registration.h"
 
-namespace {
+namespace
+{
 
 using K = ControlKind;
 namespace F = CtlFlag;
@@ -59,9 +60,13 @@ void AttachHandlers(Form &form)
         g_courseRecords.Close();
         g_courseConnection.Close();
     });
-    form.OnSelectionChanged("课程列表框", [](int) { CourseWindow_OnRowPick(); });
+    form.OnSelectionChanged("课程列表框", [](int) {
+        CourseWindow_OnRowPick();
+    });
     form.OnClick("确定按钮", CourseWindow_OnOk);
-    form.OnClick("取消按钮", [] { CourseWindow_Form().Close(); });
+    form.OnClick("取消按钮", [] {
+        CourseWindow_Form().Close();
+    });
 }
 
 } // namespace
@@ -70,7 +75,8 @@ Form &CourseWindow_Form()
 {
     static Form form(FormDef{"选择新的学习课程", 358, 462, FormBorder::Skinned, FormStart::CentreOwner}, Controls());
     static bool attached = false;
-    if (!attached) {
+    if (!attached)
+    {
         attached = true;
         AttachHandlers(form);
     }
@@ -79,7 +85,8 @@ Form &CourseWindow_Form()
 
 void CourseWindow_OnCourseButton()
 {
-    if (g_testIdle == 1) {
+    if (g_testIdle == 1)
+    {
         StudyHall_ResetControls();
         CourseWindow_Form().ShowModal(MainWindow_Form().Handle());
         return;
@@ -151,7 +158,8 @@ void CourseWindow_OnRowPick()
 void CourseWindow_OnOk()
 {
     Form &form = CourseWindow_Form();
-    if (g_coursePicked && !CourseSelection_Write(CourseSelection{form["课程标签"].Text(), form["kb标签"].Text()})) {
+    if (g_coursePicked && !CourseSelection_Write(CourseSelection{form["课程标签"].Text(), form["kb标签"].Text()}))
+    {
         // The window stays open on the choice, which the learner may store again or cancel.
         Forms_MessageBoxes().Show(form.Handle(), CourseSelection_NotStoredText(), "温馨提示", MsgButtons::Ok,
                                   MsgIcon::Warning);

@@ -18,7 +18,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/message_boxes.h"
 
-namespace {
+namespace
+{
 
 void AttachHandlers(Form &form)
 {
@@ -52,7 +53,8 @@ Form &MainWindow_Form()
 {
     static Form form(MainWindowForm_Def(), MainWindowForm_Controls());
     static bool attached = false;
-    if (!attached) {
+    if (!attached)
+    {
         attached = true;
         AttachHandlers(form);
     }

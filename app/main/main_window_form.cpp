@@ -2,7 +2,8 @@
 // the help link and the hidden storage lists. The study and practice pages have files of their own.
 #include "app/main/main_window_form.h"
 
-namespace {
+namespace
+{
 
 using K = ControlKind;
 namespace F = CtlFlag;

@@ -3,7 +3,8 @@
 // form's; the page layout moves and widens them on every resize.
 #include "app/main/main_window_form.h"
 
-namespace {
+namespace
+{
 
 using K = ControlKind;
 namespace F = CtlFlag;
@@ -81,7 +82,8 @@ std::vector<ControlDef> MainWindowForm_PracticePage()
         {K::RadioButton, "打字课文单选框", "练习大厅打字分组框", 20, 14, 56, 20, "课文", F::Checked},
         {K::RadioButton, "打字单词单选框", "练习大厅打字分组框", 80, 14, 56, 20, "单词"},
         {K::Label, "标签9", "练习大厅打字分组框", 150, 16, 70, 16, "练习方式："},
-        MainWindowForm_Combo("打字类型组合框", "练习大厅打字分组框", 222, 12, 100, {"对照练习", "听打练习", "中文打日文"}),
+        MainWindowForm_Combo("打字类型组合框", "练习大厅打字分组框", 222, 12, 100,
+                             {"对照练习", "听打练习", "中文打日文"}),
         {K::Label, "打字答题进度标签", "练习大厅打字分组框", 340, 16, 200, 16},
         {K::GroupBox, "打字功能分组框", "练习大厅打字分组框", 25, 44, 644, 250},
         Text(K::TransparentLabel, "打字假名显示标签", "打字功能分组框", 8, 20, 584, 28, "", 12),

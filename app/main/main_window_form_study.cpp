@@ -3,7 +3,8 @@
 // moves and widens them on every resize.
 #include "app/main/main_window_form.h"
 
-namespace {
+namespace
+{
 
 using K = ControlKind;
 namespace F = CtlFlag;
@@ -19,8 +20,8 @@ ControlDef Box(const char *name, const char *parent, int left, int top, int widt
 // Columns: 0 jp, 1 cn, 2 sound, 3 fy, 4 empty, 5 biaoshi; the list fill sets them again.
 ControlDef StudyList()
 {
-    ControlDef row{K::ListView, "全文学习列表框", "学习大厅列表显示分组框", 1, 1, 702, 176, "", F::FullRowSelect,
-                   {"宋体", 11}};
+    ControlDef row{K::ListView,      "全文学习列表框", "学习大厅列表显示分组框", 1, 1, 702, 176, "",
+                   F::FullRowSelect, {"宋体", 11}};
     row.columns = {{"日文", 342}, {"中文", 342}, {"", 0}, {"发音", 0}, {"", 0}, {"", 0}};
     return row;
 }
@@ -35,7 +36,15 @@ std::vector<ControlDef> MainWindowForm_StudyPage()
         // Course strip.
         {K::GroupBox, "学习大厅分组框1", "学习大厅画板1", 1, 1, 874, 30},
         {K::Button, "课程选择按钮", "学习大厅分组框1", 8, 5, 100, 22, "选择新的课程"},
-        {K::TransparentLabel, "当前课程名称标签", "学习大厅分组框1", 297, 9, 280, 16, "", F::AlignCentre,
+        {K::TransparentLabel,
+         "当前课程名称标签",
+         "学习大厅分组框1",
+         297,
+         9,
+         280,
+         16,
+         "",
+         F::AlignCentre,
          {"宋体", 10, true}},
         {K::Button, "迷你学习模式按钮", "学习大厅分组框1", 768, 4, 96, 22, "迷你学习模式"},
 
@@ -92,7 +101,8 @@ std::vector<ControlDef> MainWindowForm_StudyPage()
         {K::Frame, "学习大厅功能按钮外形框", "全文学习页", 632, 41, 80, 110, "", F::Hidden | F::Border},
         {K::ImageButton, "关闭生词本", "学习大厅功能按钮外形框", 66, 2, 12, 12},
         {K::PictureBox, "难度系数图片框", "学习大厅功能按钮外形框", 2, 16, 75, 20},
-        {K::Label, "透明标签2", "学习大厅功能按钮外形框", 2, 40, 76, 44, "提示：鼠标右键单击生词本列表可删除当前生词。"},
+        {K::Label, "透明标签2", "学习大厅功能按钮外形框", 2, 40, 76, 44,
+         "提示：鼠标右键单击生词本列表可删除当前生词。"},
         {K::Button, "修改难度系数按钮", "学习大厅功能按钮外形框", 2, 84, 76, 22, "修改难度系数", F::Hidden},
 
         // Button bar.

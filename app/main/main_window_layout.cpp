@@ -10,7 +10,8 @@
 #include "app/study/read_aloud.h"
 #include "platform/forms/form.h"
 
-namespace {
+namespace
+{
 
 Control Get(const char *name)
 {
@@ -92,10 +93,13 @@ void MainWindow_LayoutStudyPage()
 
     Comparison_Layout();
     const int w = list.Width();
-    if (g_textSection == 0) {
+    if (g_textSection == 0)
+    {
         for (int column : {0, 1, 3})
             list.SetColumnWidth(column, w / 3 - 6);
-    } else {
+    }
+    else
+    {
         list.SetColumnWidth(0, w / 2 - 10);
         list.SetColumnWidth(1, w / 2 - 10);
     }
@@ -126,7 +130,8 @@ void MainWindow_LayoutPracticePage()
     Control bar = Get("练习大厅控制框");
     Control T = Get("练习大厅选择夹");
     T.Move(L.Width() + 1, 1, board.Width() - L.Width(), board.Height() - bar.Height() - 80);
-    for (const char *name : {"练习大厅分组框", "练习大厅回想分组框", "练习大厅打字分组框"}) {
+    for (const char *name : {"练习大厅分组框", "练习大厅回想分组框", "练习大厅打字分组框"})
+    {
         Control group = Get(name);
         group.Move(1, 1, T.Width() - 2, group.Height());
     }
@@ -148,12 +153,15 @@ void MainWindow_LayoutPracticePage()
     Control question = Get("练习题目标签");
     PlaceAcross(question, 80, Get("题目分组框").Width() - 155);
     Get("练习声音播放按钮").SetLeft(question.Left() + question.Width() + 20);
-    const char *const options[][2] = {{"选项A标签", "选项A分组框"}, {"选项B标签", "选项B分组框"},
-                                      {"选项C标签", "选项C分组框"}, {"选项D标签", "选项D分组框"}};
+    const char *const options[][2] = {{"选项A标签", "选项A分组框"},
+                                      {"选项B标签", "选项B分组框"},
+                                      {"选项C标签", "选项C分组框"},
+                                      {"选项D标签", "选项D分组框"}};
     for (const auto &option : options)
         PlaceRow({option[0]}, 72, Get(option[1]).Width() - 75);
 
-    for (const char *name : {"回想提示图片框", "打字提示图片框"}) {
+    for (const char *name : {"回想提示图片框", "打字提示图片框"})
+    {
         Control picture = Get(name);
         picture.Move(T.Left(), T.Top() + 281, T.Width(), picture.Height());
     }

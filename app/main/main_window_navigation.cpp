@@ -12,7 +12,8 @@
 #include "platform/forms/message_boxes.h"
 #include "platform/forms/program_launcher.h"
 
-namespace {
+namespace
+{
 
 enum NavItem
 {
@@ -54,7 +55,8 @@ void EndProgram()
 
 void OnStudyHall()
 {
-    if (g_testIdle != 1) {
+    if (g_testIdle != 1)
+    {
         ShowBox("请到练习大厅。先点击交卷按钮后，再选择学习大厅", "交卷提示", MsgButtons::Ok);
         return;
     }
@@ -74,8 +76,8 @@ void OnPracticeHall()
 
 void OnOnlineUpdate()
 {
-    const MsgAnswer answer = ShowBox("在线更新将会关闭软件进行更新，点击‘是’按钮，关闭软件进行在线更新。", "在线更新",
-                                 MsgButtons::YesNo);
+    const MsgAnswer answer =
+        ShowBox("在线更新将会关闭软件进行更新，点击‘是’按钮，关闭软件进行在线更新。", "在线更新", MsgButtons::YesNo);
     if (answer == MsgAnswer::Yes && StartSiblingProgram("update.exe"))
         EndProgram();
 }
@@ -89,7 +91,8 @@ void OnHelpCentre()
 
 INT_PTR CALLBACK MainWindow_OnNavItem(INT_PTR item)
 {
-    switch (item) {
+    switch (item)
+    {
     case kStudyHall:
         OnStudyHall();
         break;

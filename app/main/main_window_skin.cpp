@@ -24,7 +24,8 @@ static_assert(std::is_same_v<decltype(&MainWindow_OnNavItem), ControlCallback>);
 static_assert(std::is_same_v<decltype(&BasicsWindow_OnTopic), ControlCallback>);
 static_assert(std::is_same_v<decltype(&PracticeHall_OnMode), ControlCallback>);
 
-namespace {
+namespace
+{
 
 const char kVersionText[] = "版本：1.0 第一册";
 const char kPriceText[] = "价格：免费试用";
@@ -36,7 +37,7 @@ const char *const kNavCaptions[] = {"学习大厅", "练习大厅", "入门基�
 struct StudyContainer
 {
     const char *name;
-    bool windowColour;  // the window colour, else fillColour
+    bool windowColour; // the window colour, else fillColour
     COLORREF fillColour;
     int fillAlpha;
     bool framed;
@@ -59,7 +60,7 @@ const StudyContainer kStudyContainers[] = {
 struct ImageButton
 {
     const char *name;
-    const TutorPicture *picture;  // nullptr: no image
+    const TutorPicture *picture; // nullptr: no image
 };
 
 const ImageButton kStudyImageButtons[] = {
@@ -143,7 +144,8 @@ int MainWindow_SelectedNavItem()
 
 void MainWindow_SkinStudyHall()
 {
-    for (const StudyContainer &c : kStudyContainers) {
+    for (const StudyContainer &c : kStudyContainers)
+    {
         const std::optional<int> framed = c.framed ? std::optional<int>(1) : std::nullopt;
         SkinManager_SkinContainer(Window(c.name), 1, c.windowColour ? Forms_WindowColour() : c.fillColour, c.fillAlpha,
                                   framed);

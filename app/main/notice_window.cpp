@@ -6,7 +6,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/program_launcher.h"
 
-namespace {
+namespace
+{
 
 using K = ControlKind;
 
@@ -23,7 +24,16 @@ std::vector<ControlDef> Controls()
 {
     return {
         {K::PictureBox, "图片框1", "", 0, 0, kWidth, kHeight},
-        {K::TransparentLabel, "公告窗口标题标签", "图片框1", 24, 1, 120, 24, "Quendle最新消息", 0, {"宋体", 10, true},
+        {K::TransparentLabel,
+         "公告窗口标题标签",
+         "图片框1",
+         24,
+         1,
+         120,
+         24,
+         "Quendle最新消息",
+         0,
+         {"宋体", 10, true},
          0x00FFFFFF},
         {K::TransparentLabel, "公告标题标签", "图片框1", 11, 32, 224, 24, "", 0, {"宋体", 11, true}, 0x00C98F1F},
         {K::TransparentLabel, "公告内容标签", "图片框1", 15, 56, 225, 80, "", 0, {"宋体", 10}},
@@ -46,7 +56,9 @@ void AttachHandlers(Form &form)
     form.OnTimer("自动销毁时钟", NoticeWindow_OnAutoCloseTimer);
     OnLeftDown(form, "查看标签", NoticeWindow_OnOpenAddress);
     OnLeftDown(form, "公告内容标签", NoticeWindow_OnOpenAddress);
-    OnLeftDown(form, "关闭标签", [] { NoticeWindow_Form().Close(); });
+    OnLeftDown(form, "关闭标签", [] {
+        NoticeWindow_Form().Close();
+    });
     OnLeftDown(form, "图片框1", NoticeWindow_OnPictureDown);
 }
 
@@ -57,7 +69,8 @@ Form &NoticeWindow_Form()
     static Form form(FormDef{"", kWidth, kHeight, FormBorder::None, FormStart::Manual, 0, 0, FormFlag::NoTaskbar},
                      Controls());
     static bool attached = false;
-    if (!attached) {
+    if (!attached)
+    {
         attached = true;
         AttachHandlers(form);
     }

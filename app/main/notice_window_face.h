@@ -5,4 +5,4 @@
 
 extern const unsigned char kNoticeFaceBytes[];
 extern const size_t kNoticeFaceSize;
-constexpr unsigned long kNoticeFaceOutside = 0x00FF00FF;  // magenta as 0x00BBGGRR
+constexpr unsigned long kNoticeFaceOutside = 0x00FF00FF; // magenta as 0x00BBGGRR

@@ -11,7 +11,8 @@
 #include "platform/media/media_player.h"
 #include "skin/manager/skin_manager.h"
 
-namespace {
+namespace
+{
 
 // Releases what the program holds open: the main record set, its connection, the player's file and the
 // global skin objects, then the skin itself, which shuts GDI+ down.

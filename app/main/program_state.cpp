@@ -43,7 +43,8 @@ int g_typingResultShown;
 std::string g_basicsTopic;
 std::string g_basicsAnimationPath;
 
-namespace {
+namespace
+{
 
 DbConnection &Connection()
 {

@@ -11,28 +11,28 @@ class MediaPlayer;
 class RecordSet;
 class SoundRecorder;
 
-extern std::string g_courseIndex;        // CourseIndex of the current course, from setting.ini
-extern std::string g_courseName;         // shown in 当前课程名称标签
-extern std::string g_audioFolder;        // folder word of the next playback: "kewen" or "sc"
-extern std::string g_soundName;          // sound name the shared player plays next
-extern SqlQuery g_sqlText;               // the last query built, with its bound values
-extern std::string g_fieldValue;         // receives a field read before it is shown
-extern std::string g_currentItemKey;     // ItemKey of the practice item on show
-extern int g_textSection;                // 1: the study section is dialogue or text; 0: a word list
-extern int g_studyRow;                   // 0-based row of 全文学习列表框 on show
+extern std::string g_courseIndex;    // CourseIndex of the current course, from setting.ini
+extern std::string g_courseName;     // shown in 当前课程名称标签
+extern std::string g_audioFolder;    // folder word of the next playback: "kewen" or "sc"
+extern std::string g_soundName;      // sound name the shared player plays next
+extern SqlQuery g_sqlText;           // the last query built, with its bound values
+extern std::string g_fieldValue;     // receives a field read before it is shown
+extern std::string g_currentItemKey; // ItemKey of the practice item on show
+extern int g_textSection;            // 1: the study section is dialogue or text; 0: a word list
+extern int g_studyRow;               // 0-based row of 全文学习列表框 on show
 extern int g_studyRowCount;
 extern int g_autoMode;
-extern int g_playNumber;                 // number the next play of the current study item will have
-extern int g_studyRepeatCount;           // plays per item; 0 until the first section change or choice
+extern int g_playNumber;       // number the next play of the current study item will have
+extern int g_studyRepeatCount; // plays per item; 0 until the first section change or choice
 extern int g_intervalSeconds;
 extern int g_studyRecall;
-extern std::string g_recallKind;         // "日文回想" or "中文回想"
-extern int g_recallCountdown;            // 100 down to 0
+extern std::string g_recallKind; // "日文回想" or "中文回想"
+extern int g_recallCountdown;    // 100 down to 0
 extern int g_bookView;
 extern std::string g_bookLevel;
 extern std::string g_bookTitle;
 extern int g_comparisonOpen;
-extern int g_testIdle;                   // 1 when no choice test runs
+extern int g_testIdle; // 1 when no choice test runs
 extern int g_practiceIndex;
 extern int g_practiceCount;
 extern std::string g_exerciseSetKey;

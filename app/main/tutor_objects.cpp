@@ -11,10 +11,10 @@ std::unique_ptr<SkinListView> g_basicsTopicList;
 std::unique_ptr<SkinListView> g_practiceModeList;
 std::unique_ptr<ButtonStrip> g_mainButtonStrip;
 
-namespace {
+namespace
+{
 
-template <typename T>
-void CreateOnce(std::unique_ptr<T> &object)
+template <typename T> void CreateOnce(std::unique_ptr<T> &object)
 {
     if (!object)
         object = std::make_unique<T>();

@@ -39,10 +39,9 @@ extern const TutorPicture kCourseWindowPicture; // JPEG 358 x 462: the course wi
 extern const TutorPicture kBasicsHintIcon;      // ICO 24 and 16: the basics window's status item
 
 // The navigation icons in the bar's order (items 1 to 7).
-inline const TutorPicture *const kNavigationIcons[] = {&kNavStudyHallIcon,    &kNavPracticeHallIcon,
-                                                       &kNavBasicsIcon,       &kNavChooseCourseIcon,
-                                                       &kNavCompactStudyIcon, &kNavOnlineUpdateIcon,
-                                                       &kNavHelpCentreIcon};
+inline const TutorPicture *const kNavigationIcons[] = {
+    &kNavStudyHallIcon,    &kNavPracticeHallIcon, &kNavBasicsIcon,    &kNavChooseCourseIcon,
+    &kNavCompactStudyIcon, &kNavOnlineUpdateIcon, &kNavHelpCentreIcon};
 // The icons of practice modes 1 to 5.
 inline const TutorPicture *const kPracticeModeIcons[] = {&kModeListenIcon, &kModeChooseIcon, &kModeChooseIcon,
                                                          &kModeRecallIcon, &kModeTypingIcon};

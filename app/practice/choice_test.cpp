@@ -15,7 +15,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/message_boxes.h"
 
-namespace {
+namespace
+{
 
 const char kAutoNextTimer[] = "自动下一题时钟";
 const char kAnswerLabel[] = "练习正确答案标签";
@@ -64,7 +65,8 @@ void MoveTo(int index)
 
 void ChoiceTest_BindEvents(Form &mainForm)
 {
-    for (const char *label : kOptionLabels) {
+    for (const char *label : kOptionLabels)
+    {
         std::string name = label;
         mainForm.OnMouseUp(name, [name](const MouseEvent &event) {
             if (event.button == MouseButton::Left)
@@ -135,8 +137,7 @@ void ChoiceTest_CheckAnswer()
     mark.SetVisible(true);
     g_sqlText = ExerciseQuestionQuery(g_currentItemKey);
     // Told before the automatic step starts, which would otherwise move on behind the box.
-    if (!AnswerRecordWrite(MainWindow_Records(), g_currentItemKey, right ? kResultRight : kResultWrong,
-                           g_chosenOption))
+    if (!AnswerRecordWrite(MainWindow_Records(), g_currentItemKey, right ? kResultRight : kResultWrong, g_chosenOption))
         ReportAnswerNotSaved();
     ChoiceTest_ShowAnswer();
 }
@@ -171,7 +172,8 @@ void ChoiceTest_OnPrevious()
 void ChoiceTest_OnNext()
 {
     HideAnswer();
-    if (g_practiceIndex + 1 < g_practiceCount) {
+    if (g_practiceIndex + 1 < g_practiceCount)
+    {
         MoveTo(g_practiceIndex + 1);
         return;
     }

@@ -16,12 +16,18 @@
 #include "platform/forms/message_boxes.h"
 #include "skin/widgets/skin_list_view.h"
 
-namespace {
+namespace
+{
 
 const char kOrderList[] = "顺序对照列表框";
 const char kShuffleList[] = "打乱顺序列表框";
 
-enum PracticePage { kChoicePage = 0, kRecallPage = 1, kTypingPage = 2 };
+enum PracticePage
+{
+    kChoicePage = 0,
+    kRecallPage = 1,
+    kTypingPage = 2
+};
 
 // Where the recording of the practice item on show lies.
 struct ItemAudio
@@ -79,11 +85,13 @@ INT_PTR CALLBACK PracticeHall_OnMode(INT_PTR item)
     form["练习大厅控制框"].SetVisible(true);
     form["回想提示图片框"].SetVisible(false);
     form["打字提示图片框"].SetVisible(false);
-    if (g_testIdle != 1) {
+    if (g_testIdle != 1)
+    {
         Forms_MessageBoxes().Show(form.Handle(), "请先交卷后，再选择其他练习模式", "交卷提示", MsgButtons::Ok);
         return 0;
     }
-    switch (item) {
+    switch (item)
+    {
     case 1:
         StartChoiceMode(kModeSoundToJapanese, true);
         break;
@@ -133,10 +141,13 @@ void PracticeHall_ShuffleOrder()
 void PracticeHall_LoadStudyItems(const Control &textsRadio)
 {
     MainWindow_OpenStudyDatabase();
-    if (textsRadio.Checked()) {
+    if (textsRadio.Checked())
+    {
         g_audioFolder = kFolderTexts;
         g_sqlText = StudyTextsQuery(g_courseIndex);
-    } else {
+    }
+    else
+    {
         g_audioFolder = kFolderWords;
         g_sqlText = StudyPartQuery(g_courseIndex + kPartWords);
     }

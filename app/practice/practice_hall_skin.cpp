@@ -10,22 +10,22 @@
 #include "skin/manager/skin_registration.h"
 #include "skin/widgets/skin_list_view.h"
 
-namespace {
+namespace
+{
 
 const char *const kModes[] = {"听读音辨日文", "按日文选中文", "按中文选日文", "回想练习", "打字练习"};
 
 struct FramedContainer
 {
     const char *name;
-    bool windowColour;  // filled in the window colour, else white
+    bool windowColour; // filled in the window colour, else white
 };
 
 // Every one draws its background, opaque and framed.
 const FramedContainer kQuestionFrames[] = {
-    {"题目分组框", false},       {"选项A分组框", false},     {"选项B分组框", false},
-    {"选项C分组框", false},      {"选项D分组框", false},     {"练习大厅回想分组框", true},
-    {"回想日文分组框", false},   {"回想中文分组框", false},  {"回想控制分组框", false},
-    {"练习大厅打字分组框", true}, {"打字控制分组框", false}, {"打字功能分组框", false},
+    {"题目分组框", false},     {"选项A分组框", false},       {"选项B分组框", false},    {"选项C分组框", false},
+    {"选项D分组框", false},    {"练习大厅回想分组框", true}, {"回想日文分组框", false}, {"回想中文分组框", false},
+    {"回想控制分组框", false}, {"练习大厅打字分组框", true}, {"打字控制分组框", false}, {"打字功能分组框", false},
 };
 
 HWND Window(const char *name)

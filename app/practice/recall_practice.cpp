@@ -7,7 +7,8 @@
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
 
-namespace {
+namespace
+{
 
 const char kTextsRadio[] = "回想课文单选框";
 const char kKindBox[] = "回想类型组合框";
@@ -20,7 +21,12 @@ const char kShuffleBox[] = "回想打乱顺序选择框";
 const char kJapaneseCover[] = "点击显示日文";
 const char kChineseCover[] = "点击显示中文";
 
-enum RecallKind { kRecallJapanese = 0, kRecallChinese = 1, kRecallBoth = 2 };
+enum RecallKind
+{
+    kRecallJapanese = 0,
+    kRecallChinese = 1,
+    kRecallBoth = 2
+};
 
 // One side of an item: its display box, its click area with the cover text, and its two flags.
 struct RecallSide
@@ -61,12 +67,14 @@ void Give(const RecallSide &side)
 
 void OnSideLabel(const RecallSide &side)
 {
-    if (side.given == 1) {
+    if (side.given == 1)
+    {
         RecallPractice_Next();
         return;
     }
     Form &form = MainWindow_Form();
-    if (side.shown == 0) {
+    if (side.shown == 0)
+    {
         form[side.box].SetVisible(true);
         form[side.label].SetText("");
         side.shown = 1;
@@ -106,7 +114,9 @@ void RecallPractice_BindEvents(Form &mainForm)
 {
     mainForm.OnClick(kTextsRadio, RecallPractice_LoadItems);
     mainForm.OnClick("回想单词单选框", RecallPractice_LoadItems);
-    mainForm.OnSelectionChanged(kKindBox, [](int) { RecallPractice_LoadItems(); });
+    mainForm.OnSelectionChanged(kKindBox, [](int) {
+        RecallPractice_LoadItems();
+    });
     OnLeftDown(mainForm, kJapaneseLabel, RecallPractice_OnJapaneseLabel);
     OnLeftDown(mainForm, kChineseLabel, RecallPractice_OnChineseLabel);
     mainForm.OnClick("回想声音播放按钮", PlayUnlessMuted);
@@ -123,7 +133,8 @@ void RecallPractice_LoadItems()
 
 void RecallPractice_ResetCover()
 {
-    switch (MainWindow_Form()[kKindBox].SelectedIndex()) {
+    switch (MainWindow_Form()[kKindBox].SelectedIndex())
+    {
     case kRecallJapanese:
         Cover(JapaneseSide());
         Give(ChineseSide());

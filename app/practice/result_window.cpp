@@ -17,12 +17,17 @@
 #include "platform/forms/form.h"
 #include "platform/forms/message_boxes.h"
 
-namespace {
+namespace
+{
 
 const char kFace[] = "得分统计图片框";
 const char kList[] = "题目列表框";
-constexpr int kMarkColumn = 3;   // after the question, the right answer and the chosen text
-enum MarkImage { kWrongImage = 0, kRightImage = 1 };
+constexpr int kMarkColumn = 3; // after the question, the right answer and the chosen text
+enum MarkImage
+{
+    kWrongImage = 0,
+    kRightImage = 1
+};
 
 std::vector<ControlDef> Controls()
 {
@@ -32,8 +37,20 @@ std::vector<ControlDef> Controls()
         {ControlKind::TransparentLabel, "题数显示标签", kFace, 24, 40, 84, 18, "共计：  题"},
         {ControlKind::TransparentLabel, "正确题数量显示标签", kFace, 112, 40, 76, 18, "正确：  题"},
         {ControlKind::TransparentLabel, "错题数量显示标签", kFace, 192, 40, 84, 18, "错误：  题"},
-        {ControlKind::ListView, kList, kFace, 16, 96, 608, 336, "", CtlFlag::FullRowSelect | CtlFlag::GridLines, {},
-         kDefaultColour, kDefaultColour, {}, -1,
+        {ControlKind::ListView,
+         kList,
+         kFace,
+         16,
+         96,
+         608,
+         336,
+         "",
+         CtlFlag::FullRowSelect | CtlFlag::GridLines,
+         {},
+         kDefaultColour,
+         kDefaultColour,
+         {},
+         -1,
          {{"题目", 242}, {"正确答案", 160}, {"您的答案", 160}, {"结果", 45}}},
         {ControlKind::RadioButton, "清空答题记录单选框", kFace, 24, 448, 112, 20, "清空答题记录", CtlFlag::Checked},
         {ControlKind::RadioButton, "错题重做单选框", kFace, 144, 448, 96, 20, "错题重做"},
@@ -102,8 +119,12 @@ Form &CreateForm()
     form.OnClose(OnClose);
     form.OnClick("错题重做单选框", ResultWindow_OnRedoWrong);
     form.OnClick("确定按钮", ResultWindow_OnOk);
-    form.OnClick("取消按钮", [] { ResultWindow_Form().Close(); });
-    form.OnClick("退出软件按钮", [] { ResultWindow_Form().Close(); });
+    form.OnClick("取消按钮", [] {
+        ResultWindow_Form().Close();
+    });
+    form.OnClick("退出软件按钮", [] {
+        ResultWindow_Form().Close();
+    });
     return form;
 }
 
@@ -151,17 +172,23 @@ void ResultWindow_ShowResults()
     Control list = form[kList];
     list.ClearRows();
     int rightCount = 0;
-    for (; !records.IsEnd(); records.MoveNext()) {
+    for (; !records.IsEnd(); records.MoveNext())
+    {
         int row = list.AddRow({PracticeHall_ReadField(records, kExerciseQuestion),
                                PracticeHall_ReadField(records, kExerciseAnswer),
                                PracticeHall_ReadField(records, kExerciseChosen)});
         std::string result = PracticeHall_ReadField(records, kExerciseResult);
-        if (result == kResultRight) {
+        if (result == kResultRight)
+        {
             list.SetCellImage(row, kMarkColumn, kRightImage);
             rightCount += testKeys.count(records.Field(kExerciseItemKey)) ? 1 : 0;
-        } else if (result == kResultWrong) {
+        }
+        else if (result == kResultWrong)
+        {
             list.SetCellImage(row, kMarkColumn, kWrongImage);
-        } else if (result == kResultNotAnswered) {
+        }
+        else if (result == kResultNotAnswered)
+        {
             list.SetCell(row, kMarkColumn, "未做");
         }
     }
@@ -180,8 +207,10 @@ void ResultWindow_OnRedoWrong()
 void ResultWindow_OnOk()
 {
     Form &form = ResultWindow_Form();
-    if (form["清空答题记录单选框"].Checked()) {
-        if (!ResultWindow_ClearRecords()) {
+    if (form["清空答题记录单选框"].Checked())
+    {
+        if (!ResultWindow_ClearRecords())
+        {
             // The list still shows the records as stored; the learner may try again or leave.
             Forms_MessageBoxes().Show(form.Handle(),
                                       "答题记录未能清空，练习数据库可能正被其他程序占用：\r\n" + ExerciseDatabase() +
@@ -189,10 +218,14 @@ void ResultWindow_OnOk()
                                       "温馨提示", MsgButtons::Ok, MsgIcon::Warning);
             return;
         }
-    } else if (g_wrongCount != 0) {
+    }
+    else if (g_wrongCount != 0)
+    {
         redoTestStarted = true;
         ChoiceTest_Start();
-    } else {
+    }
+    else
+    {
         g_redoWrongOnly = 0;
     }
     form.Close();

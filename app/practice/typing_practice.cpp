@@ -10,7 +10,8 @@
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
 
-namespace {
+namespace
+{
 
 const char kTextsRadio[] = "打字课文单选框";
 const char kKindBox[] = "打字类型组合框";
@@ -23,7 +24,12 @@ const char kAnswerBox[] = "打字显示答案选择框";
 const char kReadingBox[] = "打字显示假名选择框";
 const char kMuteBox[] = "打字关闭声音选择框";
 
-enum TypingKind { kCopyTyping = 0, kDictation = 1, kChineseToJapanese = 2 };
+enum TypingKind
+{
+    kCopyTyping = 0,
+    kDictation = 1,
+    kChineseToJapanese = 2
+};
 
 void PlayUnlessMuted()
 {
@@ -62,10 +68,16 @@ void TypingPractice_BindEvents(Form &mainForm)
 {
     mainForm.OnClick(kTextsRadio, TypingPractice_LoadItems);
     mainForm.OnClick("打字单词单选框", TypingPractice_LoadItems);
-    mainForm.OnSelectionChanged(kKindBox, [](int) { TypingPractice_LoadItems(); });
+    mainForm.OnSelectionChanged(kKindBox, [](int) {
+        TypingPractice_LoadItems();
+    });
     mainForm.OnKeyDown(kInput, TypingPractice_OnInputKey);
-    mainForm.OnClick(kAnswerBox, [] { FollowBox(kAnswerBox, kAnswerLabel); });
-    mainForm.OnClick(kReadingBox, [] { FollowBox(kReadingBox, kReadingLabel); });
+    mainForm.OnClick(kAnswerBox, [] {
+        FollowBox(kAnswerBox, kAnswerLabel);
+    });
+    mainForm.OnClick(kReadingBox, [] {
+        FollowBox(kReadingBox, kReadingLabel);
+    });
     mainForm.OnClick("打字声音播放按钮", PlayUnlessMuted);
     mainForm.OnClick("打字练习上一个按钮", TypingPractice_Previous);
     mainForm.OnClick("打字练习下一个按钮", TypingPractice_Next);
@@ -107,9 +119,12 @@ bool TypingPractice_OnInputKey(int key)
 {
     if (key != VK_RETURN)
         return false;
-    if (g_typingResultShown == 0) {
+    if (g_typingResultShown == 0)
+    {
         CheckInput();
-    } else {
+    }
+    else
+    {
         TypingPractice_Next();
         g_typingResultShown = 0;
     }

@@ -12,7 +12,8 @@
 #include "platform/media/media_player.h"
 #include "platform/media/sound_recorder.h"
 
-namespace {
+namespace
+{
 
 constexpr char kPanel[] = "朗读对比分组框";
 constexpr char kDisplay[] = "录音对比显示框";
@@ -50,14 +51,15 @@ void Comparison_Open()
     StudyRecall_Leave();
     Control list = StudyControl(kStudyList);
     Control copy = StudyControl(kStudyCopyList);
-    for (int row = 0; row < g_studyRowCount; ++row) {
+    for (int row = 0; row < g_studyRowCount; ++row)
+    {
         list.SetCell(row, kColumnJapanese, copy.Cell(row, kColumnJapanese));
         list.SetCell(row, kColumnChinese, copy.Cell(row, kColumnChinese));
     }
     Comparison_Layout();
     StudyControl(kPanel).SetVisible(true);
 
-    g_autoMode = 1;   // blocks manual playback and the list's selection event
+    g_autoMode = 1; // blocks manual playback and the list's selection event
     StudyControl("朗读次数组合框").SetEnabled(false);
     Control mute = StudyControl("关闭声音选择框");
     mute.SetChecked(true);
@@ -89,8 +91,9 @@ void Comparison_Close()
         Comparison_OnPlayOriginalButton();
 
     const std::string recording = RecordingPath();
-    if (FileExists(recording)) {
-        MainWindow_Player().Open("");   // the player may still hold the file
+    if (FileExists(recording))
+    {
+        MainWindow_Player().Open(""); // the player may still hold the file
         DeleteFileA(recording.c_str());
     }
     StudyControl(kPlayRecordingButton).SetEnabled(false);
@@ -120,7 +123,8 @@ void Comparison_OnRecordButton()
     HallTimers &timers = StudyHall_Timers();
     SoundRecorder &recorder = MainWindow_Recorder();
     Control button = StudyControl(kRecordButton);
-    if (button.Text() == kRecordCaption) {
+    if (button.Text() == kRecordCaption)
+    {
         StudyControl(kPlayRecordingButton).SetEnabled(false);
         StudyControl(kPlayOriginalButton).SetEnabled(false);
         MediaPlayer &player = MainWindow_Player();
@@ -128,7 +132,8 @@ void Comparison_OnRecordButton()
         player.Open("");
         // The old recording goes first: nothing older may be played as the new one.
         DeleteFileA(RecordingPath().c_str());
-        if (!recorder.Start()) {
+        if (!recorder.Start())
+        {
             StudyControl(kPlayOriginalButton).SetEnabled(true);
             StudyHall_ShowNotice("无法开始录音，请检查录音设备（麦克风）是否可用。");
             return;
@@ -136,7 +141,9 @@ void Comparison_OnRecordButton()
         button.SetText(kStopRecordCaption);
         StudyControl(kStateBox).SetText("正在录音...");
         timers.Start(kRecordTimer, 100);
-    } else if (button.Text() == kStopRecordCaption) {
+    }
+    else if (button.Text() == kStopRecordCaption)
+    {
         button.SetText(kRecordCaption);
         StudyControl(kPlayRecordingButton).SetEnabled(true);
         StudyControl(kPlayOriginalButton).SetEnabled(true);
@@ -144,7 +151,7 @@ void Comparison_OnRecordButton()
         timers.Stop(kRecordTimer);
         StudyControl(kStateBox).SetText("录音停止...");
         const std::string recording = RecordingPath();
-        CreateDirectoryA(PathText_Parent(recording).c_str(), nullptr);   // "\temp\" may be missing
+        CreateDirectoryA(PathText_Parent(recording).c_str(), nullptr); // "\temp\" may be missing
         recorder.SaveAs(recording);
     }
 }
@@ -158,13 +165,16 @@ void Comparison_OnPlayOriginalButton()
 {
     Control button = StudyControl(kPlayOriginalButton);
     Control playRecording = StudyControl(kPlayRecordingButton);
-    if (button.Text() == kPlayOriginalCaption) {
+    if (button.Text() == kPlayOriginalCaption)
+    {
         playRecordingWasDisabled = !playRecording.Enabled();
         playRecording.SetEnabled(false);
         StudyControl(kRecordButton).SetEnabled(false);
         button.SetText(kStopOriginalCaption);
         Comparison_Play(true);
-    } else if (button.Text() == kStopOriginalCaption) {
+    }
+    else if (button.Text() == kStopOriginalCaption)
+    {
         playRecording.SetEnabled(!playRecordingWasDisabled);
         StudyControl(kRecordButton).SetEnabled(true);
         Comparison_Stop();
@@ -175,12 +185,15 @@ void Comparison_OnPlayOriginalButton()
 void Comparison_OnPlayRecordingButton()
 {
     Control button = StudyControl(kPlayRecordingButton);
-    if (button.Text() == kPlayRecordingCaption) {
+    if (button.Text() == kPlayRecordingCaption)
+    {
         button.SetText(kStopRecordingCaption);
         StudyControl(kPlayOriginalButton).SetEnabled(false);
         StudyControl(kRecordButton).SetEnabled(false);
         Comparison_Play(false);
-    } else if (button.Text() == kStopRecordingCaption) {
+    }
+    else if (button.Text() == kStopRecordingCaption)
+    {
         StudyControl(kPlayOriginalButton).SetEnabled(true);
         StudyControl(kRecordButton).SetEnabled(true);
         Comparison_Stop();
@@ -197,7 +210,7 @@ void Comparison_Play(bool model)
     StudyControl(kStateBox).SetText(model ? "正在播放原音" : "正在播放录音");
 
     const int lengthMs = player.LengthMs();
-    const int maximum = lengthMs / 20;   // 50 steps a second
+    const int maximum = lengthMs / 20; // 50 steps a second
     StudyControl("朗读进度条").SetRange(0, maximum);
     Control bar = StudyControl(kProgressBar);
     bar.SetRange(0, maximum);
@@ -220,7 +233,8 @@ void Comparison_OnPlayTimer()
     bar.SetPosition(bar.Position() + 5);
     MediaPlayer &player = MainWindow_Player();
     const int positionMs = player.PositionMs();
-    if (player.IsStopped()) {
+    if (player.IsStopped())
+    {
         if (Shows(kPlayOriginalButton, kStopOriginalCaption))
             Comparison_OnPlayOriginalButton();
         else if (Shows(kPlayRecordingButton, kStopRecordingCaption))

@@ -1,6 +1,7 @@
 #include "app/study/read_aloud_times.h"
 
-namespace {
+namespace
+{
 
 std::string TwoDigits(int value)
 {

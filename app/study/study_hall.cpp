@@ -17,7 +17,8 @@
 #include "platform/db/record_set.h"
 #include "platform/forms/font_dialog.h"
 
-namespace {
+namespace
+{
 
 struct SectionRadio
 {
@@ -27,15 +28,15 @@ struct SectionRadio
 
 // In the order of the page; entries 2 to 5 are word lists 1 to 4.
 const SectionRadio kSections[] = {
-    {"会话选择框", "会话全文学习"},    {"课文选择框", "课文全文学习"},
-    {"生词表选择框1", "生词表1全文学习"}, {"生词表选择框2", "生词表2全文学习"},
-    {"生词表选择框3", "生词表3全文学习"}, {"生词表选择框4", "生词表4全文学习"},
+    {"会话选择框", "会话全文学习"},       {"课文选择框", "课文全文学习"},       {"生词表选择框1", "生词表1全文学习"},
+    {"生词表选择框2", "生词表2全文学习"}, {"生词表选择框3", "生词表3全文学习"}, {"生词表选择框4", "生词表4全文学习"},
 };
 
 // The checked entry of kSections; dialogue when none is checked.
 int CheckedSection()
 {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i)
+    {
         if (StudyControl(kSections[i].radio).Checked())
             return i;
     }
@@ -65,8 +66,10 @@ void SetListColumns(Control &list, bool words)
     bool titled = list.ColumnCount() == 6 && textWidth >= 0;
     for (int column = 0; titled && column < 6; ++column)
         titled = list.ColumnTitle(column) == titles[column];
-    if (titled) {
-        for (int column = 0; column < 6; ++column) {
+    if (titled)
+    {
+        for (int column = 0; column < 6; ++column)
+        {
             if (list.ColumnWidth(column) != widths[column])
                 list.SetColumnWidth(column, widths[column]);
         }
@@ -155,9 +158,10 @@ void StudyHall_FillList()
     const bool words = g_textSection == 0;
     SetListColumns(list, words);
     list.ClearRows();
-    copy.ClearRows();   // the copy stays row for row with the list
+    copy.ClearRows(); // the copy stays row for row with the list
     FontSpec font = list.Font();
-    if (font.bold || font.pointSize != 11) {
+    if (font.bold || font.pointSize != 11)
+    {
         font.bold = false;
         font.pointSize = 11;
         list.SetFont(font);
@@ -171,7 +175,8 @@ void StudyHall_FillList()
     std::vector<std::vector<std::string>> copyRows;
     rows.reserve(static_cast<size_t>(g_studyRowCount));
     copyRows.reserve(static_cast<size_t>(g_studyRowCount));
-    for (records.MoveFirst(); !records.IsEnd(); records.MoveNext()) {
+    for (records.MoveFirst(); !records.IsEnd(); records.MoveNext())
+    {
         std::string jp = records.Field(kStudyJapanese);
         std::string cn = records.Field(kStudyChinese);
         copyRows.push_back({jp, cn});

@@ -7,7 +7,8 @@
 #include "app/study/study_recall.h"
 #include "platform/media/media_player.h"
 
-namespace {
+namespace
+{
 
 constexpr char kProgressBar[] = "朗读进度条";
 
@@ -18,7 +19,7 @@ void StudyHall_PlayItemAudio()
     MediaPlayer &player = MainWindow_Player();
     player.Open(ItemAudioPath(g_courseIndex, g_audioFolder, g_soundName));
     Control bar = StudyControl(kProgressBar);
-    bar.SetRange(0, player.LengthMs() / 100);   // tenths of a second
+    bar.SetRange(0, player.LengthMs() / 100); // tenths of a second
     bar.SetPosition(0);
     player.Play();
 }
@@ -43,7 +44,7 @@ void StudyHall_AutoOn()
     g_studyRow = 0;
     g_playNumber = 2;
     HallTimers &timers = StudyHall_Timers();
-    timers.Stop(kRecallTimer);   // the recall of each item starts its own countdown
+    timers.Stop(kRecallTimer); // the recall of each item starts its own countdown
     timers.Start(kIntervalTimer, 100);
 }
 
@@ -84,12 +85,15 @@ void StudyHall_AutoStep()
     if (g_studyRecall == 1)
         StudyRecall_HideSide();
     StudyHall_PlayItemAudio();
-    if (g_studyRepeatCount < g_playNumber) {
+    if (g_studyRepeatCount < g_playNumber)
+    {
         ++g_studyRow;
         g_playNumber = 2;
         if (g_studyRecall == 1)
             StudyHall_Timers().Start(kRecallTimer, 25);
-    } else {
+    }
+    else
+    {
         ++g_playNumber;
     }
     list.Focus();
@@ -103,7 +107,8 @@ void StudyHall_OnPlayCountTimer()
         return;
     bar.SetPosition(bar.Maximum());
     HallTimers &timers = StudyHall_Timers();
-    if (g_autoMode == 1) {
+    if (g_autoMode == 1)
+    {
         // A running recall countdown owns the pause after the item (and the end of the list).
         if (timers.IsRunning(kRecallTimer))
             return;
@@ -111,10 +116,14 @@ void StudyHall_OnPlayCountTimer()
             StudyHall_AutoOff();
         else if (!timers.IsRunning(kIntervalTimer))
             timers.Start(kIntervalTimer, g_intervalSeconds * 800);
-    } else if (g_studyRepeatCount < g_playNumber) {
+    }
+    else if (g_studyRepeatCount < g_playNumber)
+    {
         timers.Stop(kPlayCountTimer);
         timers.Start(kRecallTimer, 25);
-    } else {
+    }
+    else
+    {
         StudyHall_PlayItemAudio();
         ++g_playNumber;
     }

@@ -3,14 +3,24 @@
 #include "app/main/program_state.h"
 #include "platform/forms/form.h"
 
-namespace {
+namespace
+{
 
 class FormTimers : public HallTimers
 {
 public:
-    void Start(const std::string &timer, int intervalMs) override { MainWindow_Form().StartTimer(timer, intervalMs); }
-    void Stop(const std::string &timer) override { MainWindow_Form().StopTimer(timer); }
-    bool IsRunning(const std::string &timer) const override { return MainWindow_Form().IsTimerRunning(timer); }
+    void Start(const std::string &timer, int intervalMs) override
+    {
+        MainWindow_Form().StartTimer(timer, intervalMs);
+    }
+    void Stop(const std::string &timer) override
+    {
+        MainWindow_Form().StopTimer(timer);
+    }
+    bool IsRunning(const std::string &timer) const override
+    {
+        return MainWindow_Form().IsTimerRunning(timer);
+    }
 };
 
 HallTimers *overrideTimers = nullptr;

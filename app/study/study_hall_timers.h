@@ -3,10 +3,10 @@
 // form. Behind a small interface so that tests can run them on a manual clock. GUI thread only.
 #include <string>
 
-inline constexpr char kPlayCountTimer[] = "播放计次时钟";       // playback poll, 200 ms
-inline constexpr char kIntervalTimer[] = "间隔秒数时钟";        // start delay and pause between items
-inline constexpr char kRecallTimer[] = "回想计时钟";            // recall countdown, 25 ms
-inline constexpr char kRecordTimer[] = "录音时钟";              // recording progress, 100 ms
+inline constexpr char kPlayCountTimer[] = "播放计次时钟";          // playback poll, 200 ms
+inline constexpr char kIntervalTimer[] = "间隔秒数时钟";           // start delay and pause between items
+inline constexpr char kRecallTimer[] = "回想计时钟";               // recall countdown, 25 ms
+inline constexpr char kRecordTimer[] = "录音时钟";                 // recording progress, 100 ms
 inline constexpr char kComparisonPlayTimer[] = "对比播放进度时钟"; // comparison playback progress, 100 ms
 
 class HallTimers

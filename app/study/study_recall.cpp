@@ -5,7 +5,8 @@
 #include "app/study/study_hall_timers.h"
 #include "platform/media/media_player.h"
 
-namespace {
+namespace
+{
 
 constexpr char kJapaneseRecall[] = "日文回想";
 constexpr char kChineseRecall[] = "中文回想";
@@ -15,12 +16,14 @@ constexpr char kCountdownBar[] = "回想到计时进度条";
 // The recalled side of g_recallKind: its list column and display box; false for an empty kind.
 bool RecalledSide(int &column, const char *&box)
 {
-    if (g_recallKind == kJapaneseRecall) {
+    if (g_recallKind == kJapaneseRecall)
+    {
         column = kColumnJapanese;
         box = "日文显示框";
         return true;
     }
-    if (g_recallKind == kChineseRecall) {
+    if (g_recallKind == kChineseRecall)
+    {
         column = kColumnChinese;
         box = "中文显示框";
         return true;
@@ -45,13 +48,16 @@ void StudyRecall_OnRecallButton(const std::string &button)
     const char *kind = japanese ? kJapaneseRecall : kChineseRecall;
     Control self = StudyControl(button);
     const std::string caption = self.Text();
-    if (caption == kind) {
+    if (caption == kind)
+    {
         g_recallKind = kind;
         StudyRecall_Start();
         self.SetText(kCancelRecallCaption);
         StudyControl(japanese ? kChineseRecallButton : kJapaneseRecallButton)
             .SetText(japanese ? kChineseRecall : kJapaneseRecall);
-    } else if (caption == kCancelRecallCaption) {
+    }
+    else if (caption == kCancelRecallCaption)
+    {
         self.SetText(kind);
         StudyHall_ChangeToCheckedSection();
     }
@@ -75,7 +81,8 @@ void StudyRecall_Start()
     const int kept = japanese ? kColumnChinese : kColumnJapanese;
     Control list = StudyControl(kStudyList);
     Control copy = StudyControl(kStudyCopyList);
-    for (int row = 0; row < g_studyRowCount; ++row) {
+    for (int row = 0; row < g_studyRowCount; ++row)
+    {
         list.SetCell(row, hidden, "");
         list.SetCell(row, kept, copy.Cell(row, kept));
     }
@@ -96,7 +103,8 @@ void StudyRecall_HideSide()
 {
     int column = 0;
     const char *box = nullptr;
-    if (RecalledSide(column, box)) {
+    if (RecalledSide(column, box))
+    {
         Control list = StudyControl(kStudyList);
         StudyControl(box).SetVisible(false);
         list.SetCell(list.SelectedRow(), column, "");
@@ -108,9 +116,11 @@ void StudyRecall_RevealSide()
 {
     int column = 0;
     const char *box = nullptr;
-    if (RecalledSide(column, box)) {
+    if (RecalledSide(column, box))
+    {
         StudyControl(box).SetVisible(true);
-        if (g_studyRecall == 1) {
+        if (g_studyRecall == 1)
+        {
             Control list = StudyControl(kStudyList);
             const int row = list.SelectedRow();
             const std::string text = StudyControl(kStudyCopyList).Cell(row, column);
@@ -124,11 +134,12 @@ void StudyRecall_RevealSide()
 void StudyRecall_OnCountdownTimer()
 {
     if (!MainWindow_Player().IsStopped())
-        return;   // the countdown starts once the recording has ended
+        return; // the countdown starts once the recording has ended
     HallTimers &timers = StudyHall_Timers();
     timers.Stop(kPlayCountTimer);
     timers.Stop(kIntervalTimer);
-    if (g_recallCountdown > 0) {
+    if (g_recallCountdown > 0)
+    {
         StudyControl(kCountdownBar).SetPosition(g_recallCountdown);
         --g_recallCountdown;
     }

@@ -9,7 +9,8 @@
 #include "app/study/study_recall.h"
 #include "platform/forms/popup_menu.h"
 
-namespace {
+namespace
+{
 
 constexpr char kLevelBar[] = "生词本外形框";
 constexpr char kBookPanel[] = "学习大厅功能按钮外形框";
@@ -49,9 +50,27 @@ std::string BookTitle(const std::string &level)
 const PopupMenu &AddMenu()
 {
     static const PopupMenu menu({
-        {"加入一星生词本", 1, false, {}, [] { AddMenuItemToLevel("1"); }},
-        {"加入二星生词本", 2, false, {}, [] { AddMenuItemToLevel("2"); }},
-        {"加入三星生词本", 3, false, {}, [] { AddMenuItemToLevel("3"); }},
+        {"加入一星生词本",
+         1,
+         false,
+         {},
+         [] {
+             AddMenuItemToLevel("1");
+         }},
+        {"加入二星生词本",
+         2,
+         false,
+         {},
+         [] {
+             AddMenuItemToLevel("2");
+         }},
+        {"加入三星生词本",
+         3,
+         false,
+         {},
+         [] {
+             AddMenuItemToLevel("3");
+         }},
     });
     return menu;
 }
@@ -59,7 +78,9 @@ const PopupMenu &AddMenu()
 // "生词本菜单": inside a book view.
 const PopupMenu &BookMenu()
 {
-    static const PopupMenu menu({{"删除当前生词", 1, false, {}, [] { VocabularyBook_DeleteCurrent(); }}});
+    static const PopupMenu menu({{"删除当前生词", 1, false, {}, [] {
+                                      VocabularyBook_DeleteCurrent();
+                                  }}});
     return menu;
 }
 

@@ -49,7 +49,8 @@ void BarTest::Tick()
 int BarTest::TickUntilStopped()
 {
     int ticks = 0;
-    while (Polling() && ticks < 500) {
+    while (Polling() && ticks < 500)
+    {
         Tick();
         ++ticks;
     }
@@ -72,16 +73,18 @@ void BarTest::ChooseRepeat(int index)
 std::vector<std::string> BarTest::OpenedSounds() const
 {
     std::vector<std::string> sounds;
-    for (const std::string &call : player.Calls()) {
+    for (const std::string &call : player.Calls())
+    {
         if (call.rfind("open ", 0) != 0)
             continue;
         const std::string path = call.substr(5);
-        if (path.empty()) {
+        if (path.empty())
+        {
             sounds.push_back("(none)");
             continue;
         }
         std::string name = path.substr(PathText_Parent(path).size() + 1);
-        sounds.push_back(name.substr(0, name.size() - 4));  // without ".mp3"
+        sounds.push_back(name.substr(0, name.size() - 4)); // without ".mp3"
     }
     return sounds;
 }

@@ -14,7 +14,8 @@
 
 using ::testing::ElementsAre;
 
-namespace {
+namespace
+{
 
 std::function<void()> g_insideWindow;
 
@@ -24,7 +25,7 @@ void CALLBACK RunInsideCourseWindow(HWND, UINT, UINT_PTR id, DWORD)
     if (!Compact_CourseWindowForm().IsVisible())
         return;
     g_insideWindow();
-    Compact_CourseWindowForm().Destroy();  // in case `inside` left it open: the test then fails on its checks
+    Compact_CourseWindowForm().Destroy(); // in case `inside` left it open: the test then fails on its checks
 }
 
 // Opens the course window from the menu; `inside` runs once the modal window is up, and must close it.
@@ -51,7 +52,7 @@ std::vector<std::string> ListedCourses()
 
 const CourseSelection kSampleSelection{"Lesson1  家庭问候", "Lesson1"};
 
-}  // namespace
+} // namespace
 
 class CourseWindowTest : public BarTest
 {
@@ -60,7 +61,7 @@ protected:
     {
         BarTest::SetUp();
         OpenBar();
-        Tick();  // the bar is on item 2 of the dialogue
+        Tick(); // the bar is on item 2 of the dialogue
         player.ClearCalls();
     }
 
@@ -92,9 +93,9 @@ TEST_F(CourseWindowTest, ListsTheCoursesUnderTheCurrentCourseName)
         EXPECT_EQ(window.Height(), 467);
         EXPECT_EQ(window[kCourseNameLabel].Text(), "Lesson1  家庭问候");
         EXPECT_EQ(window[kCourseIndexLabel].Text(), "第一课");
-        EXPECT_THAT(ListedCourses(), ElementsAre("Lesson1  家庭问候|Lesson1", "Lesson2  车站问路|Lesson2",
-                                                 "Lesson3  周末购物|Lesson3"));
-        EXPECT_FALSE(IsWindowEnabled(bar().Handle()));  // modal over the bar
+        EXPECT_THAT(ListedCourses(),
+                    ElementsAre("Lesson1  家庭问候|Lesson1", "Lesson2  车站问路|Lesson2", "Lesson3  周末购物|Lesson3"));
+        EXPECT_FALSE(IsWindowEnabled(bar().Handle())); // modal over the bar
         Click(kCourseCancelButton);
     });
     EXPECT_TRUE(shown);
@@ -129,13 +130,15 @@ TEST_P(CourseOkTest, OkAfterAPickStoresTheCourseAndTheBarPlaysItsCurrentPartAtOn
 
     EXPECT_EQ(g_compactCourseIndex, "Lesson2");
     EXPECT_EQ(g_compactIndex, 0);
-    EXPECT_EQ(player.Calls(), (std::vector<std::string>{"open " + AudioPath("Lesson2", c.folder, c.firstSound), "play"}));
+    EXPECT_EQ(player.Calls(),
+              (std::vector<std::string>{"open " + AudioPath("Lesson2", c.folder, c.firstSound), "play"}));
     EXPECT_EQ(JapaneseText(), c.japanese);
     EXPECT_TRUE(Polling());
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, CourseOkTest,
-                         ::testing::Values(CourseOkCase{kCmdPartDialogue, "kewen", "l2hh01", "すみません、駅はどこですか。"},
+                         ::testing::Values(CourseOkCase{kCmdPartDialogue, "kewen", "l2hh01",
+                                                        "すみません、駅はどこですか。"},
                                            CourseOkCase{kCmdPartWords, "sc", "l2dc101", "駅"}));
 
 class CourseCloseTest : public CourseWindowTest, public ::testing::WithParamInterface<const char *>
@@ -158,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Buttons, CourseCloseTest, ::testing::Values(kCourseCanc
 
 TEST_F(CourseWindowTest, OkWithoutAPickKeepsTheCurrentCourse)
 {
-    RunCourseWindow([] { Click(kCourseOkButton); });
+    RunCourseWindow([] {
+        Click(kCourseOkButton);
+    });
     EXPECT_FALSE(Compact_CourseWindowForm().IsOpen());
     ExpectSelection(kSampleSelection);
     ExpectBarUnchanged();
@@ -166,8 +171,8 @@ TEST_F(CourseWindowTest, OkWithoutAPickKeepsTheCurrentCourse)
 
 TEST_F(CourseWindowTest, OkInTheMiddleOfARepeatSeriesPlaysTheNewFirstItemTheFullCount)
 {
-    ChooseRepeat(2);  // three plays
-    Tick();           // second play of item 2
+    ChooseRepeat(2); // three plays
+    Tick();          // second play of item 2
     player.ClearCalls();
     RunCourseWindow([] {
         Compact_CourseWindowForm()[kCourseList].SelectRow(1);

@@ -11,12 +11,14 @@
 
 using ::testing::ElementsAre;
 
-namespace {
+namespace
+{
 
 // One line per item: submenu items indented by two blanks, a checked item ends in " [x]".
 void AppendMenuLines(HMENU menu, const std::string &indent, std::vector<std::string> &lines)
 {
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i)
+    {
         char text[128] = {};
         MENUITEMINFOA info{};
         info.cbSize = sizeof info;
@@ -40,7 +42,7 @@ std::vector<std::string> MenuLines()
     return lines;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(BarTest, TheMenuHoldsEveryItemInOrderWithTheMarksOfTheStart)
 {
@@ -88,14 +90,15 @@ TEST_P(PartChoiceTest, MarksThePartAndPlaysItsFirstItemFromItsFolder)
 {
     const PartCase &c = GetParam();
     OpenBar();
-    Tick();  // somewhere in the dialogue
+    Tick(); // somewhere in the dialogue
     player.ClearCalls();
 
     Compact_Menu().Dispatch(c.command);
     EXPECT_EQ(g_compactPart, c.partWord);
     EXPECT_EQ(g_compactPartKey, std::string("Lesson1") + c.partWord);
     EXPECT_EQ(g_compactIndex, 0);
-    EXPECT_EQ(player.Calls(), (std::vector<std::string>{"open " + AudioPath("Lesson1", c.folder, c.firstSound), "play"}));
+    EXPECT_EQ(player.Calls(),
+              (std::vector<std::string>{"open " + AudioPath("Lesson1", c.folder, c.firstSound), "play"}));
     EXPECT_TRUE(Polling());
     for (int command : {kCmdPartDialogue, kCmdPartText, kCmdPartWords})
         EXPECT_EQ(Compact_Menu().IsChecked(command), command == c.command) << command;
@@ -121,7 +124,7 @@ TEST_P(DisplayChoiceTest, ShowsTheChosenTextsAndPlayingGoesOn)
 {
     const DisplayCase &c = GetParam();
     OpenBar();
-    Compact_Menu().Dispatch(kCmdShowJapanese);  // start from another choice than the case's own
+    Compact_Menu().Dispatch(kCmdShowJapanese); // start from another choice than the case's own
     Compact_Menu().Dispatch(kCmdShowChinese);
     Compact_Menu().Dispatch(c.command);
     EXPECT_EQ(bar()[kJapaneseLabel].Visible(), c.japaneseShown);

@@ -16,11 +16,12 @@
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-namespace {
+namespace
+{
 
-const int kDialogueItems = 9;  // Lesson1会话 of the sample course
+const int kDialogueItems = 9; // Lesson1会话 of the sample course
 
-}  // namespace
+} // namespace
 
 TEST_F(BarTest, StartShowsTheFirstDialogueItemOnTopAtTheScreenCorner)
 {
@@ -74,10 +75,10 @@ TEST_F(BarTest, ThePollMovesOnOnlyOnceThePlayerHasStopped)
 {
     player.SetFileLength(AudioPath("Lesson1", "kewen", "l1hh01"), 4000);
     OpenBar();
-    Tick();  // 1500 ms of 4000
-    Tick();  // 3000 ms
+    Tick(); // 1500 ms of 4000
+    Tick(); // 3000 ms
     EXPECT_THAT(OpenedSounds(), ElementsAre("l1hh01"));
-    Tick();  // ended
+    Tick(); // ended
     EXPECT_THAT(OpenedSounds(), ElementsAre("l1hh01", "l1hh02"));
     EXPECT_EQ(g_compactIndex, 1);
 }
@@ -85,9 +86,9 @@ TEST_F(BarTest, ThePollMovesOnOnlyOnceThePlayerHasStopped)
 TEST_F(BarTest, ARepeatChoiceDuringASeriesAppliesToTheRestOfIt)
 {
     OpenBar();
-    ChooseRepeat(2);  // three plays
-    Tick();           // second play of item 1
-    ChooseRepeat(0);  // one play: the series ends here
+    ChooseRepeat(2); // three plays
+    Tick();          // second play of item 1
+    ChooseRepeat(0); // one play: the series ends here
     Tick();
     Tick();
     EXPECT_THAT(OpenedSounds(), ElementsAre("l1hh01", "l1hh01", "l1hh02", "l1hh03"));
@@ -139,7 +140,8 @@ TEST_P(NothingToPlayTest, ShowsEmptyTextsAndPlaysNothing)
 {
     const NothingToPlayCase &c = GetParam();
     SetCourseIndex(c.courseIndex);
-    if (c.removeDatabase) {
+    if (c.removeDatabase)
+    {
         ASSERT_TRUE(DeleteFileA(StudyDatabase().c_str()));
     }
     OpenBar();
@@ -152,7 +154,8 @@ TEST_P(NothingToPlayTest, ShowsEmptyTextsAndPlaysNothing)
     EXPECT_FALSE(Polling());
     EXPECT_EQ(g_compactCount, 0);
     ASSERT_EQ(boxes.Calls().size(), c.messageBoxes);
-    if (c.messageBoxes) {
+    if (c.messageBoxes)
+    {
         EXPECT_NE(boxes.Calls()[0].text.find(StudyDatabase()), std::string::npos) << boxes.Calls()[0].text;
     }
 }
@@ -161,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(Parts, NothingToPlayTest,
                          ::testing::Values(NothingToPlayCase{"CourseWithoutRows", "Lesson3", false, 0},
                                            NothingToPlayCase{"CourseNotInTheData", "Lesson9", false, 0},
                                            NothingToPlayCase{"MissingDatabase", "Lesson1", true, 1}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(BarTest, AnItemWhoseRowIsGoneShowsEmptyTextsAndStopsThePoll)
 {
@@ -169,9 +174,9 @@ TEST_F(BarTest, AnItemWhoseRowIsGoneShowsEmptyTextsAndStopsThePoll)
     {
         DbConnection connection;
         ASSERT_TRUE(connection.Open(StudyDatabase(), ""));
-        ASSERT_EQ(sqlite3_exec(connection.Native(), "DELETE FROM study WHERE biaoshi = 'L1HH02'", nullptr, nullptr,
-                               nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(connection.Native(), "DELETE FROM study WHERE biaoshi = 'L1HH02'", nullptr, nullptr, nullptr),
+            SQLITE_OK);
     }
     Tick();
     EXPECT_EQ(JapaneseText(), "");
@@ -198,8 +203,8 @@ TEST_P(MidSeriesLoadTest, PlaysTheFirstItemTheFullRepeatCount)
 {
     const MidSeriesLoadCase &c = GetParam();
     OpenBar();
-    ChooseRepeat(2);  // three plays
-    Tick();           // second play of item 1
+    ChooseRepeat(2); // three plays
+    Tick();          // second play of item 1
     player.ClearCalls();
     Compact_Menu().Dispatch(c.command);
     Tick();
@@ -211,4 +216,6 @@ TEST_P(MidSeriesLoadTest, PlaysTheFirstItemTheFullRepeatCount)
 INSTANTIATE_TEST_SUITE_P(Loads, MidSeriesLoadTest,
                          ::testing::Values(MidSeriesLoadCase{"Restart", kCmdRestart, "l1hh01", "l1hh02"},
                                            MidSeriesLoadCase{"PartChoice", kCmdPartText, "l1kw01", "l1kw02"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &info) {
+                             return std::string(info.param.name);
+                         });

@@ -15,7 +15,8 @@
 #include "platform/forms/program_launcher.h"
 #include "platform/media/mci_media_player.h"
 
-namespace {
+namespace
+{
 
 const DWORD kStartWaitMs = 30000;
 
@@ -89,7 +90,9 @@ ProgramWindow WaitForWindowOf(const std::string &program)
 class ProcessEnd
 {
 public:
-    explicit ProcessEnd(DWORD process) : process_(process) {}
+    explicit ProcessEnd(DWORD process) : process_(process)
+    {
+    }
     ~ProcessEnd()
     {
         HANDLE handle = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process_);
@@ -133,7 +136,7 @@ bool FileExists(const std::string &path)
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(BarTest, TheBarsProgramStartedFromTheRunDirectoryShowsItsBarOnTheCurrentCourse)
 {
@@ -160,8 +163,8 @@ TEST_F(BarTest, TheBarsProgramStartedFromTheRunDirectoryShowsItsBarOnTheCurrentC
 TEST_F(BarTest, TheMainProgramStartedByTheBarShowsItsWindow)
 {
     const std::string program = CourseCopy_Folder() + "\\Quendle-Marrowby.exe";
-    ASSERT_TRUE(FileExists(program)) << "the main program is not built in the run directory "
-                                     << CourseCopy_Original() << " (target Quendle-Marrowby)";
+    ASSERT_TRUE(FileExists(program)) << "the main program is not built in the run directory " << CourseCopy_Original()
+                                     << " (target Quendle-Marrowby)";
     ShellProgramLauncher starter;
     Forms_SetLauncher(&starter);
     OpenBar();

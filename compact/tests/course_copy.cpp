@@ -8,7 +8,8 @@
 #include "platform/forms/forms_program.h"
 #include "tests/support/folder_tree.h"
 
-namespace {
+namespace
+{
 
 std::string g_copyFolder;
 
@@ -31,7 +32,7 @@ public:
 
 const auto *const g_environment = ::testing::AddGlobalTestEnvironment(new CourseCopyEnvironment);
 
-}  // namespace
+} // namespace
 
 const std::string &CourseCopy_Folder()
 {

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 class GdiplusEnvironment : public ::testing::Environment
 {
@@ -15,7 +16,10 @@ public:
         token_ = Gfx_Startup();
         ASSERT_NE(token_, 0u);
     }
-    void TearDown() override { Gfx_Shutdown(token_); }
+    void TearDown() override
+    {
+        Gfx_Shutdown(token_);
+    }
 
 private:
     ULONG_PTR token_ = 0;
@@ -23,7 +27,10 @@ private:
 
 const ::testing::Environment *const kGdiplus = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
 
-int Channel(GfxArgb colour, int shift) { return static_cast<int>((colour >> shift) & 0xFF); }
+int Channel(GfxArgb colour, int shift)
+{
+    return static_cast<int>((colour >> shift) & 0xFF);
+}
 
 } // namespace
 

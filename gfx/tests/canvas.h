@@ -16,7 +16,10 @@ class Canvas
 {
 public:
     Canvas(int width, int height, GfxArgb background = kWhite);
-    GfxArgb Pixel(int x, int y) const { return bitmap.GetPixel(x, y); }
+    GfxArgb Pixel(int x, int y) const
+    {
+        return bitmap.GetPixel(x, y);
+    }
     // The smallest rectangle holding every pixel that is not the background; all zero when none.
     GfxRect InkBounds(GfxArgb background = kWhite) const;
 

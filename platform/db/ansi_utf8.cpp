@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-namespace {
+namespace
+{
 
 constexpr UINT kAnsiCodePage = 936;
 
@@ -20,16 +21,21 @@ std::string FromWide(UINT codePage, const std::wstring &wide)
 {
     if (wide.empty())
         return std::string();
-    int length = WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                     nullptr, nullptr);
+    int length =
+        WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), &text[0], length, nullptr,
-                        nullptr);
+    WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), &text[0], length, nullptr, nullptr);
     return text;
 }
 
 } // namespace
 
-std::string AnsiToUtf8(const std::string &ansi) { return FromWide(CP_UTF8, ToWide(kAnsiCodePage, ansi)); }
+std::string AnsiToUtf8(const std::string &ansi)
+{
+    return FromWide(CP_UTF8, ToWide(kAnsiCodePage, ansi));
+}
 
-std::string Utf8ToAnsi(const std::string &utf8) { return FromWide(kAnsiCodePage, ToWide(CP_UTF8, utf8)); }
+std::string Utf8ToAnsi(const std::string &utf8)
+{
+    return FromWide(kAnsiCodePage, ToWide(CP_UTF8, utf8));
+}

@@ -18,14 +18,26 @@ public:
     // file or a non-empty password, which SQLite files cannot honour.
     bool Open(const std::string &path, const std::string &password);
     void Close();
-    bool IsOpen() const { return db_ != nullptr; }
+    bool IsOpen() const
+    {
+        return db_ != nullptr;
+    }
     // Why the last Open failed; empty after a successful one.
-    const std::string &LastError() const { return lastError_; }
+    const std::string &LastError() const
+    {
+        return lastError_;
+    }
 
     // The handle stays owned by the connection; nullptr while closed.
-    sqlite3 *Native() const { return db_; }
+    sqlite3 *Native() const
+    {
+        return db_;
+    }
     // Changes on every Open and Close, so a record set can tell that its rows came from another file.
-    unsigned Generation() const { return generation_; }
+    unsigned Generation() const
+    {
+        return generation_;
+    }
 
 private:
     sqlite3 *db_ = nullptr;

@@ -8,17 +8,22 @@
 #include "platform/db/db_connection.h"
 #include "platform/db/writable_select.h"
 
-namespace {
+namespace
+{
 
 struct StatementFinalizer
 {
-    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+    void operator()(sqlite3_stmt *statement) const
+    {
+        sqlite3_finalize(statement);
+    }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 bool IsBlankText(const char *text)
 {
-    for (; *text; ++text) {
+    for (; *text; ++text)
+    {
         if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n' && *text != ';')
             return false;
     }
@@ -40,7 +45,8 @@ Statement Prepare(sqlite3 *db, const std::string &sql)
 
 bool BindTexts(sqlite3_stmt *statement, const std::vector<std::string> &utf8Values)
 {
-    for (size_t i = 0; i < utf8Values.size(); ++i) {
+    for (size_t i = 0; i < utf8Values.size(); ++i)
+    {
         const std::string &value = utf8Values[i];
         if (sqlite3_bind_text(statement, static_cast<int>(i + 1), value.data(), static_cast<int>(value.size()),
                               SQLITE_TRANSIENT) != SQLITE_OK)
@@ -54,7 +60,8 @@ std::string ColumnText(sqlite3_stmt *statement, int column)
     const unsigned char *text = sqlite3_column_text(statement, column);
     if (!text)
         return std::string();
-    return std::string(reinterpret_cast<const char *>(text), static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+    return std::string(reinterpret_cast<const char *>(text),
+                       static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 // Column names compare without letter case, as SQL does; UTF-8 bytes of other letters are all above 0x7F.
@@ -62,7 +69,8 @@ bool SameColumnName(const std::string &a, const std::string &b)
 {
     if (a.size() != b.size())
         return false;
-    for (size_t i = 0; i < a.size(); ++i) {
+    for (size_t i = 0; i < a.size(); ++i)
+    {
         unsigned char x = static_cast<unsigned char>(a[i]);
         unsigned char y = static_cast<unsigned char>(b[i]);
         if (x >= 'A' && x <= 'Z')
@@ -78,7 +86,8 @@ bool SameColumnName(const std::string &a, const std::string &b)
 std::string QuoteIdentifier(const std::string &name)
 {
     std::string quoted = "\"";
-    for (char c : name) {
+    for (char c : name)
+    {
         if (c == '"')
             quoted += '"';
         quoted += c;
@@ -113,7 +122,8 @@ void RecordSet::Close()
 bool RecordSet::Open(const SqlQuery &query)
 {
     Close();
-    if (!connection_ || !connection_->IsOpen()) {
+    if (!connection_ || !connection_->IsOpen())
+    {
         lastError_ = "the connection is not open";
         return false;
     }
@@ -125,11 +135,13 @@ bool RecordSet::Open(const SqlQuery &query)
     Statement statement;
     if (canWrite)
         statement = Prepare(db, writable.sql);
-    if (!statement) {
+    if (!statement)
+    {
         canWrite = false;
         statement = Prepare(db, sql);
     }
-    if (!statement) {
+    if (!statement)
+    {
         lastError_ = Utf8ToAnsi(sqlite3_errmsg(db));
         return false;
     }
@@ -138,26 +150,31 @@ bool RecordSet::Open(const SqlQuery &query)
     values.reserve(query.values.size());
     for (const std::string &value : query.values)
         values.push_back(AnsiToUtf8(value));
-    if (sqlite3_bind_parameter_count(statement.get()) != static_cast<int>(values.size())) {
+    if (sqlite3_bind_parameter_count(statement.get()) != static_cast<int>(values.size()))
+    {
         lastError_ = "the query's values do not match its placeholders";
         return false;
     }
-    if (!BindTexts(statement.get(), values)) {
+    if (!BindTexts(statement.get(), values))
+    {
         lastError_ = Utf8ToAnsi(sqlite3_errmsg(db));
         return false;
     }
 
     const int first = canWrite ? 1 : 0;
     const int count = sqlite3_column_count(statement.get());
-    for (int c = first; c < count; ++c) {
+    for (int c = first; c < count; ++c)
+    {
         const char *name = sqlite3_column_name(statement.get(), c);
         columns_.push_back(name ? name : "");
     }
-    for (;;) {
+    for (;;)
+    {
         int rc = sqlite3_step(statement.get());
         if (rc == SQLITE_DONE)
             break;
-        if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_ROW)
+        {
             lastError_ = Utf8ToAnsi(sqlite3_errmsg(db));
             Clear();
             return false;
@@ -186,7 +203,8 @@ void RecordSet::MoveNext()
 int RecordSet::ColumnIndex(const std::string &column) const
 {
     const std::string name = AnsiToUtf8(column);
-    for (size_t i = 0; i < columns_.size(); ++i) {
+    for (size_t i = 0; i < columns_.size(); ++i)
+    {
         if (SameColumnName(columns_[i], name))
             return static_cast<int>(i);
     }
@@ -215,22 +233,26 @@ void RecordSet::SetField(const std::string &column, const std::string &value)
 
 bool RecordSet::Update()
 {
-    if (IsEnd()) {
+    if (IsEnd())
+    {
         lastError_ = "no current row";
         return false;
     }
-    if (!writable_) {
+    if (!writable_)
+    {
         lastError_ = "the rows of this query cannot be written back";
         return false;
     }
-    if (!connection_ || !connection_->IsOpen() || connection_->Generation() != generation_) {
+    if (!connection_ || !connection_->IsOpen() || connection_->Generation() != generation_)
+    {
         lastError_ = "the connection was re-opened since the query ran";
         return false;
     }
     Row &row = rows_[current_];
     std::string sql = "UPDATE " + QuoteIdentifier(table_) + " SET ";
     std::vector<std::string> values;
-    for (size_t i = 0; i < columns_.size(); ++i) {
+    for (size_t i = 0; i < columns_.size(); ++i)
+    {
         if (!row.changed[i])
             continue;
         if (!values.empty())
@@ -246,11 +268,13 @@ bool RecordSet::Update()
     Statement statement = Prepare(db, sql);
     if (!statement || !BindTexts(statement.get(), values) ||
         sqlite3_bind_int64(statement.get(), static_cast<int>(values.size() + 1), row.rowid) != SQLITE_OK ||
-        sqlite3_step(statement.get()) != SQLITE_DONE) {
+        sqlite3_step(statement.get()) != SQLITE_DONE)
+    {
         lastError_ = Utf8ToAnsi(sqlite3_errmsg(db));
         return false;
     }
-    if (sqlite3_changes(db) != 1) {
+    if (sqlite3_changes(db) != 1)
+    {
         lastError_ = "the row is no longer in the database";
         return false;
     }

@@ -15,7 +15,9 @@ class RecordSet
 public:
     RecordSet() = default;
     // The connection must outlive the record set.
-    explicit RecordSet(DbConnection &connection) : connection_(&connection) {}
+    explicit RecordSet(DbConnection &connection) : connection_(&connection)
+    {
+    }
     RecordSet(const RecordSet &) = delete;
     RecordSet &operator=(const RecordSet &) = delete;
 
@@ -25,16 +27,34 @@ public:
     // Runs the query and replaces what was open; the first row is then current.
     // Returns false and leaves an empty set when the connection is closed or the query fails.
     bool Open(const SqlQuery &query);
-    bool Open(const std::string &sql) { return Open(SqlQuery{sql, {}}); }
+    bool Open(const std::string &sql)
+    {
+        return Open(SqlQuery{sql, {}});
+    }
     void Close();
-    bool IsOpen() const { return open_; }
-    const std::string &LastError() const { return lastError_; }
+    bool IsOpen() const
+    {
+        return open_;
+    }
+    const std::string &LastError() const
+    {
+        return lastError_;
+    }
 
-    int RecordCount() const { return static_cast<int>(rows_.size()); }
-    void MoveFirst() { current_ = 0; }
+    int RecordCount() const
+    {
+        return static_cast<int>(rows_.size());
+    }
+    void MoveFirst()
+    {
+        current_ = 0;
+    }
     void MoveNext();
     // True after the last row, and at once on an empty set.
-    bool IsEnd() const { return current_ >= rows_.size(); }
+    bool IsEnd() const
+    {
+        return current_ >= rows_.size();
+    }
 
     // The current row's field by column name (ASCII letters compare without case);
     // empty when there is no current row or no such column.
@@ -61,8 +81,8 @@ private:
     unsigned generation_ = 0;
     bool open_ = false;
     bool writable_ = false;
-    std::string table_;                     // UTF-8, when writable
-    std::vector<std::string> columns_;      // UTF-8 names as the database gives them
+    std::string table_;                // UTF-8, when writable
+    std::vector<std::string> columns_; // UTF-8 names as the database gives them
     std::vector<Row> rows_;
     size_t current_ = 0;
     std::string lastError_;

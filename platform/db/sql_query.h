@@ -9,6 +9,12 @@ struct SqlQuery
     std::string sql;
     std::vector<std::string> values;
 
-    bool operator==(const SqlQuery &other) const { return sql == other.sql && values == other.values; }
-    bool operator!=(const SqlQuery &other) const { return !(*this == other); }
+    bool operator==(const SqlQuery &other) const
+    {
+        return sql == other.sql && values == other.values;
+    }
+    bool operator!=(const SqlQuery &other) const
+    {
+        return !(*this == other);
+    }
 };

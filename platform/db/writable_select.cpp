@@ -2,11 +2,21 @@
 
 #include <cctype>
 
-namespace {
+namespace
+{
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || std::isdigit(static_cast<unsigned char>(c)); }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool IsIdentifierStart(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsIdentifierChar(char c)
+{
+    return IsIdentifierStart(c) || std::isdigit(static_cast<unsigned char>(c));
+}
 
 size_t SkipBlanks(const std::string &text, size_t at)
 {
@@ -19,7 +29,8 @@ size_t SkipBlanks(const std::string &text, size_t at)
 bool TakeKeyword(const std::string &text, size_t &at, const char *keyword)
 {
     size_t i = at;
-    for (const char *k = keyword; *k; ++k, ++i) {
+    for (const char *k = keyword; *k; ++k, ++i)
+    {
         if (i >= text.size() || std::toupper(static_cast<unsigned char>(text[i])) != *k)
             return false;
     }

@@ -5,8 +5,8 @@
 
 struct WritableSelect
 {
-    std::string table;  // the table the rows come from
-    std::string sql;    // the same query with the rowid brought along as its first column
+    std::string table; // the table the rows come from
+    std::string sql;   // the same query with the rowid brought along as its first column
 };
 
 // Returns false, leaving out unchanged, for every other shape.

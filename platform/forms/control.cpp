@@ -53,8 +53,8 @@ void ShowButtonImage(ControlRecord &record)
     }
     else
     {
-        record.buttonImage.Reset(record.picture.CreateComposed(record.picture.Width(), record.picture.Height(),
-                                                               GetSysColor(COLOR_BTNFACE)));
+        record.buttonImage.Reset(
+            record.picture.CreateComposed(record.picture.Width(), record.picture.Height(), GetSysColor(COLOR_BTNFACE)));
         // The plain button shows the picture in place of its caption; the caption stays its window text.
         SetWindowLongPtrA(hwnd, GWL_STYLE, style | BS_BITMAP);
         SendMessageA(hwnd, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(record.buttonImage.Get()));
@@ -69,17 +69,17 @@ void PictureChanged(ControlRecord &record)
     else
         InvalidateRect(record.hwnd, nullptr, TRUE);
 }
-}  // namespace
+} // namespace
 
 void Forms_SetTextColourHook(TextColourHook hook)
 {
     g_textColourHook = hook;
 }
 
-#define LIVE_OR(value)                                          \
-    if (record_ == nullptr || record_->hwnd == nullptr)         \
-        return value;                                           \
-    HWND hwnd = record_->hwnd;                                  \
+#define LIVE_OR(value)                                                                                                 \
+    if (record_ == nullptr || record_->hwnd == nullptr)                                                                \
+        return value;                                                                                                  \
+    HWND hwnd = record_->hwnd;                                                                                         \
     (void)hwnd;
 
 const std::string &Control::Name() const
@@ -192,10 +192,22 @@ void Control::Move(int left, int top, int width, int height)
     RepaintBeneath(*record_);
 }
 
-void Control::SetLeft(int left) { Move(left, Top(), Width(), Height()); }
-void Control::SetTop(int top) { Move(Left(), top, Width(), Height()); }
-void Control::SetWidth(int width) { Move(Left(), Top(), width, Height()); }
-void Control::SetHeight(int height) { Move(Left(), Top(), Width(), height); }
+void Control::SetLeft(int left)
+{
+    Move(left, Top(), Width(), Height());
+}
+void Control::SetTop(int top)
+{
+    Move(Left(), top, Width(), Height());
+}
+void Control::SetWidth(int width)
+{
+    Move(Left(), Top(), width, Height());
+}
+void Control::SetHeight(int height)
+{
+    Move(Left(), Top(), Width(), height);
+}
 
 FontSpec Control::Font() const
 {
@@ -381,8 +393,7 @@ int Control::Minimum() const
         return static_cast<int>(SendMessageA(hwnd, PBM_GETRANGE, TRUE, 0));
     case ControlKind::TrackBar:
         return static_cast<int>(SendMessageA(hwnd, TBM_GETRANGEMIN, 0, 0));
-    case ControlKind::UpDown:
-    {
+    case ControlKind::UpDown: {
         int low = 0, high = 0;
         SendMessageA(hwnd, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
         return low;
@@ -401,8 +412,7 @@ int Control::Maximum() const
         return static_cast<int>(SendMessageA(hwnd, PBM_GETRANGE, FALSE, 0));
     case ControlKind::TrackBar:
         return static_cast<int>(SendMessageA(hwnd, TBM_GETRANGEMAX, 0, 0));
-    case ControlKind::UpDown:
-    {
+    case ControlKind::UpDown: {
         int low = 0, high = 0;
         SendMessageA(hwnd, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
         return high;

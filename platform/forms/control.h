@@ -18,9 +18,14 @@ class Control
 {
 public:
     Control() = default;
-    explicit Control(ControlRecord *record) : record_(record) {}
+    explicit Control(ControlRecord *record) : record_(record)
+    {
+    }
 
-    bool IsNull() const { return record_ == nullptr; }
+    bool IsNull() const
+    {
+        return record_ == nullptr;
+    }
     const std::string &Name() const;
     ControlKind Kind() const;
     // The window, for the skin engine and self-drawn controls; nullptr while the form is not open.
@@ -71,7 +76,7 @@ public:
     void AddItem(const std::string &text);
     void ClearItems();
     int ItemCount() const;
-    std::string ItemText(int index) const;      // "" out of range
+    std::string ItemText(int index) const; // "" out of range
     // Combo box entry or tab page; -1 when none. Setting from code fires no event; a tab control
     // shows the page.
     int SelectedIndex() const;
@@ -84,7 +89,7 @@ public:
     void DeleteColumn(int index);
     void ClearColumns();
     int ColumnWidth(int index) const;
-    std::string ColumnTitle(int index) const;   // its first 255 bytes; "" out of range
+    std::string ColumnTitle(int index) const; // its first 255 bytes; "" out of range
     void SetColumnWidth(int index, int width);
 
     // List view rows. Insert and add return the new row's index, -1 on failure; cells beyond the
@@ -110,7 +115,7 @@ public:
     bool SetCellImages(const std::vector<std::vector<uint8_t>> &pictures, int width, int height);
     // Shows mark `image` (0-based, -1 none) in a cell; false out of range.
     bool SetCellImage(int row, int column, int image);
-    int CellImage(int row, int column) const;   // -1 when none
+    int CellImage(int row, int column) const; // -1 when none
 
     // Progress bars, track bars and up-downs.
     void SetRange(int minimum, int maximum);
@@ -123,11 +128,14 @@ public:
     // Picture boxes and image buttons. An empty or unreadable picture shows nothing and returns false.
     // A plain image button shows its picture in place of its caption (the caption stays its text).
     bool SetPicture(const void *data, size_t size);
-    bool SetPicture(const std::vector<uint8_t> &bytes) { return SetPicture(bytes.data(), bytes.size()); }
+    bool SetPicture(const std::vector<uint8_t> &bytes)
+    {
+        return SetPicture(bytes.data(), bytes.size());
+    }
     bool LoadPictureFile(const std::string &path);
     void ClearPicture();
     bool HasPicture() const;
-    int PictureWidth() const;    // natural size, 0 without a picture
+    int PictureWidth() const; // natural size, 0 without a picture
     int PictureHeight() const;
 
 private:

@@ -64,8 +64,8 @@ WindowSpec SpecOf(const ControlDef &def)
     case ControlKind::ListView:
         return {WC_LISTVIEWA,
                 static_cast<DWORD>(LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | WS_TABSTOP |
-                    ((f & CtlFlag::MultiSelect) ? 0 : LVS_SINGLESEL) |
-                    ((f & CtlFlag::NoColumnHeaders) ? LVS_NOCOLUMNHEADER : 0)),
+                                   ((f & CtlFlag::MultiSelect) ? 0 : LVS_SINGLESEL) |
+                                   ((f & CtlFlag::NoColumnHeaders) ? LVS_NOCOLUMNHEADER : 0)),
                 sunken};
     case ControlKind::TabControl:
         return {WC_TABCONTROLA, WS_TABSTOP, 0};
@@ -105,8 +105,7 @@ void FillContents(ControlRecord &record)
         if (def.selected >= 0)
             SendMessageA(hwnd, CB_SETCURSEL, static_cast<WPARAM>(def.selected), 0);
         break;
-    case ControlKind::ListView:
-    {
+    case ControlKind::ListView: {
         DWORD ex = 0;
         if (def.flags & CtlFlag::FullRowSelect)
             ex |= LVS_EX_FULLROWSELECT;
@@ -126,7 +125,7 @@ void FillContents(ControlRecord &record)
         break;
     }
 }
-}  // namespace
+} // namespace
 
 bool Forms_IsContainer(ControlKind kind)
 {
@@ -189,8 +188,8 @@ bool Forms_CreateControl(FormState &form, ControlRecord &record)
         style |= WS_DISABLED;
     int height = def.height + (def.kind == ControlKind::ComboBox ? kComboDropHeight : 0);
     const char *text = def.kind == ControlKind::ListView ? "" : def.text.c_str();
-    HWND hwnd = CreateWindowExA(spec.exStyle, spec.className, text, style, def.left, def.top, def.width, height,
-                                parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND hwnd = CreateWindowExA(spec.exStyle, spec.className, text, style, def.left, def.top, def.width, height, parent,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
     if (hwnd == nullptr)
         return false;
     record.hwnd = hwnd;

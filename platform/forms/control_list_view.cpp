@@ -73,7 +73,7 @@ std::vector<int> MarkedRows(HWND list)
         rows.insert(std::upper_bound(rows.begin(), rows.end(), focused), focused);
     return rows;
 }
-}  // namespace
+} // namespace
 
 int Control::ColumnCount() const
 {
@@ -191,8 +191,8 @@ std::string Control::Cell(int row, int column) const
         item.iSubItem = column;
         item.pszText = &text[0];
         item.cchTextMax = static_cast<int>(size);
-        LRESULT length = SendMessageA(record_->hwnd, LVM_GETITEMTEXTA, static_cast<WPARAM>(row),
-                                      reinterpret_cast<LPARAM>(&item));
+        LRESULT length =
+            SendMessageA(record_->hwnd, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
         if (length < static_cast<LRESULT>(size) - 1 || size >= (1u << 20))
         {
             text.resize(static_cast<size_t>(std::max<LRESULT>(length, 0)));

@@ -34,13 +34,13 @@ namespace
 HBRUSH EraseBrush(const ControlRecord &record, HDC dc)
 {
     const ControlKind kind = record.def.kind;
-    const bool seeThrough = kind == ControlKind::TabPage ||
-                            (kind == ControlKind::PictureBox && record.backColour == kDefaultColour);
+    const bool seeThrough =
+        kind == ControlKind::TabPage || (kind == ControlKind::PictureBox && record.backColour == kDefaultColour);
     if (seeThrough)
     {
-        auto answer = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(record.hwnd), WM_CTLCOLORSTATIC,
-                                                            reinterpret_cast<WPARAM>(dc),
-                                                            reinterpret_cast<LPARAM>(record.hwnd)));
+        auto answer =
+            reinterpret_cast<HBRUSH>(SendMessageA(GetParent(record.hwnd), WM_CTLCOLORSTATIC,
+                                                  reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(record.hwnd)));
         if (answer != nullptr)
             return answer;
     }
@@ -100,7 +100,7 @@ bool IsForwarded(UINT msg)
         return false;
     }
 }
-}  // namespace
+} // namespace
 
 LRESULT CALLBACK Forms_ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -181,8 +181,7 @@ LRESULT CALLBACK Forms_ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
             return 0;
         }
         break;
-    case WM_NCDESTROY:
-    {
+    case WM_NCDESTROY: {
         Forms_Unregister(hwnd);
         record->hwnd = nullptr;
         record->swallowChar = false;

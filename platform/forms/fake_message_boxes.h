@@ -18,9 +18,18 @@ public:
     };
 
     // The answer every call returns (Ok unless set).
-    void SetAnswer(MsgAnswer answer) { answer_ = answer; }
-    const std::vector<Call> &Calls() const { return calls_; }
-    void ClearCalls() { calls_.clear(); }
+    void SetAnswer(MsgAnswer answer)
+    {
+        answer_ = answer;
+    }
+    const std::vector<Call> &Calls() const
+    {
+        return calls_;
+    }
+    void ClearCalls()
+    {
+        calls_.clear();
+    }
 
     MsgAnswer Show(HWND owner, const std::string &text, const std::string &title, MsgButtons buttons,
                    MsgIcon icon) override

@@ -16,10 +16,19 @@ public:
 
     // The result of StartProgram and OpenAddress (true unless set). OpenAddress refuses what the
     // real one refuses.
-    void SetResult(bool result) { result_ = result; }
-    const std::vector<Start> &Starts() const { return starts_; }
+    void SetResult(bool result)
+    {
+        result_ = result;
+    }
+    const std::vector<Start> &Starts() const
+    {
+        return starts_;
+    }
     // Every address asked for, also refused ones.
-    const std::vector<std::string> &Addresses() const { return addresses_; }
+    const std::vector<std::string> &Addresses() const
+    {
+        return addresses_;
+    }
 
     bool StartProgram(const std::string &path, const std::string &workingDirectory) override
     {

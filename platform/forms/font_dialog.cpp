@@ -26,7 +26,7 @@ UINT_PTR CALLBACK TitleHook(HWND dialog, UINT msg, WPARAM, LPARAM lParam)
     }
     return 0;
 }
-}  // namespace
+} // namespace
 
 LOGFONTA Forms_LogFont(const FontSpec &font)
 {

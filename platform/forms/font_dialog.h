@@ -10,11 +10,13 @@
 
 struct FontChoice
 {
-    FontChoice(FontSpec font = {}, COLORREF colour = 0) : font(std::move(font)), colour(colour) {}
+    FontChoice(FontSpec font = {}, COLORREF colour = 0) : font(std::move(font)), colour(colour)
+    {
+    }
 
-    FontSpec font;                  // face, point size, bold, italic, underline, strike-out
-    COLORREF colour = 0;            // text colour
-    LOGFONTA logFont{};             // the same font as the dialog gives it (filled by Choose)
+    FontSpec font;       // face, point size, bold, italic, underline, strike-out
+    COLORREF colour = 0; // text colour
+    LOGFONTA logFont{};  // the same font as the dialog gives it (filled by Choose)
 };
 
 class FontDialogs
@@ -38,12 +40,28 @@ class FakeFontDialogs : public FontDialogs
 {
 public:
     // Answer with this choice (confirm) from now on.
-    void SetAnswer(const FontChoice &answer) { answer_ = answer; confirm_ = true; }
+    void SetAnswer(const FontChoice &answer)
+    {
+        answer_ = answer;
+        confirm_ = true;
+    }
     // Answer with cancel from now on (the default).
-    void SetCancel() { confirm_ = false; }
-    int CallCount() const { return calls_; }
-    const std::string &LastTitle() const { return lastTitle_; }
-    const FontChoice &LastPreset() const { return lastPreset_; }
+    void SetCancel()
+    {
+        confirm_ = false;
+    }
+    int CallCount() const
+    {
+        return calls_;
+    }
+    const std::string &LastTitle() const
+    {
+        return lastTitle_;
+    }
+    const FontChoice &LastPreset() const
+    {
+        return lastPreset_;
+    }
 
     bool Choose(HWND, const std::string &title, FontChoice &choice) override;
 

@@ -47,7 +47,7 @@ RECT WindowRect(HWND hwnd)
         GetWindowRect(hwnd, &r);
     return r;
 }
-}  // namespace
+} // namespace
 
 ControlRecord *FormState::Find(const std::string &name) const
 {
@@ -86,10 +86,22 @@ Form::~Form()
 
 // ---- Events
 
-void Form::OnCreated(FormHandler handler) { state_->onCreated = std::move(handler); }
-void Form::OnResized(FormHandler handler) { state_->onResized = std::move(handler); }
-void Form::OnClose(CloseHandler handler) { state_->onClose = std::move(handler); }
-void Form::OnTimer(const std::string &timer, FormHandler handler) { state_->timerHandlers[timer] = std::move(handler); }
+void Form::OnCreated(FormHandler handler)
+{
+    state_->onCreated = std::move(handler);
+}
+void Form::OnResized(FormHandler handler)
+{
+    state_->onResized = std::move(handler);
+}
+void Form::OnClose(CloseHandler handler)
+{
+    state_->onClose = std::move(handler);
+}
+void Form::OnTimer(const std::string &timer, FormHandler handler)
+{
+    state_->timerHandlers[timer] = std::move(handler);
+}
 
 namespace
 {
@@ -105,9 +117,12 @@ bool Attach(const FormState &state, const std::string &name, Handler ControlReco
     record->*slot = std::move(handler);
     return true;
 }
-}  // namespace
+} // namespace
 
-bool Form::OnClick(const std::string &c, FormHandler h) { return Attach(*state_, c, &ControlRecord::onClick, std::move(h)); }
+bool Form::OnClick(const std::string &c, FormHandler h)
+{
+    return Attach(*state_, c, &ControlRecord::onClick, std::move(h));
+}
 bool Form::OnMouseDown(const std::string &c, MouseHandler h)
 {
     return Attach(*state_, c, &ControlRecord::onMouseDown, std::move(h));
@@ -171,8 +186,8 @@ bool Form::Create(HWND owner)
     if (s.def.border == FormBorder::FixedDialog)
         exStyle |= WS_EX_DLGMODALFRAME;
     POINT at = StartPosition(s.def, s.owner);
-    HWND hwnd = CreateWindowExA(exStyle, kFormClass, s.def.title.c_str(), FormStyle(s.def.border),
-                                at.x, at.y, s.def.width, s.def.height, s.owner, nullptr, GetModuleHandleA(nullptr), &s);
+    HWND hwnd = CreateWindowExA(exStyle, kFormClass, s.def.title.c_str(), FormStyle(s.def.border), at.x, at.y,
+                                s.def.width, s.def.height, s.owner, nullptr, GetModuleHandleA(nullptr), &s);
     if (hwnd == nullptr)
         return false;
     for (auto &record : s.controls)
@@ -291,8 +306,14 @@ void Form::SetTitle(const std::string &title)
         SetWindowTextA(hwnd_, title.c_str());
 }
 
-int Form::Left() const { return WindowRect(hwnd_).left; }
-int Form::Top() const { return WindowRect(hwnd_).top; }
+int Form::Left() const
+{
+    return WindowRect(hwnd_).left;
+}
+int Form::Top() const
+{
+    return WindowRect(hwnd_).top;
+}
 int Form::Width() const
 {
     RECT r = WindowRect(hwnd_);
@@ -406,6 +427,15 @@ bool Form::IsTimerRunning(const std::string &timer) const
     return IsOpen() && found != state_->timerIds.end() && state_->timerRunning.count(found->second) != 0;
 }
 
-int Forms_ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
-int Forms_ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
-COLORREF Forms_WindowColour() { return GetSysColor(COLOR_BTNFACE); }
+int Forms_ScreenWidth()
+{
+    return GetSystemMetrics(SM_CXSCREEN);
+}
+int Forms_ScreenHeight()
+{
+    return GetSystemMetrics(SM_CYSCREEN);
+}
+COLORREF Forms_WindowColour()
+{
+    return GetSysColor(COLOR_BTNFACE);
+}

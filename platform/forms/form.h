@@ -60,10 +60,10 @@ struct MouseEvent
 };
 
 using FormHandler = std::function<void()>;
-using CloseHandler = std::function<void(bool &cancel)>;    // set cancel to keep the form open
+using CloseHandler = std::function<void(bool &cancel)>; // set cancel to keep the form open
 using MouseHandler = std::function<void(const MouseEvent &)>;
-using KeyHandler = std::function<bool(int virtualKey)>;   // true consumes the key (and its character)
-using IndexHandler = std::function<void(int index)>;      // a row, an entry or a page, 0-based; -1 none
+using KeyHandler = std::function<bool(int virtualKey)>; // true consumes the key (and its character)
+using IndexHandler = std::function<void(int index)>;    // a row, an entry or a page, 0-based; -1 none
 
 class Form
 {
@@ -95,7 +95,7 @@ public:
     bool OnRowRightClick(const std::string &control, IndexHandler handler);
 
     // ---- Controls.
-    Control operator[](const std::string &name) const;    // a null Control for an unknown name
+    Control operator[](const std::string &name) const; // a null Control for an unknown name
     bool Has(const std::string &name) const;
 
     // ---- Life cycle. Create builds the window and its controls hidden and runs Created; the
@@ -110,9 +110,15 @@ public:
     // As the close box: the close handler may cancel. Destroy closes without asking.
     void Close();
     void Destroy();
-    bool IsOpen() const { return hwnd_ != nullptr; }
+    bool IsOpen() const
+    {
+        return hwnd_ != nullptr;
+    }
     bool IsVisible() const;
-    HWND Handle() const { return hwnd_; }
+    HWND Handle() const
+    {
+        return hwnd_;
+    }
 
     // ---- Window. Outer size and screen position; client size.
     std::string Title() const;

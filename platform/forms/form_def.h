@@ -9,24 +9,24 @@
 
 enum class ControlKind
 {
-    Label,              // "Static" with SS_NOTIFY; mouse button down/up events
-    TransparentLabel,   // as Label, drawn without a background over whatever lies beneath
-    Button,             // "Button", push button; click
-    ImageButton,        // "Button", push button showing a picture (Control::SetPicture); click
-    CheckBox,           // "Button", BS_AUTOCHECKBOX; click
-    RadioButton,        // "Button", BS_AUTORADIOBUTTON; click; grouped with its radio siblings
-    ComboBox,           // "ComboBox", drop-down list (CBS_DROPDOWNLIST); selection changed
-    Edit,               // "Edit"; key down (can consume the key)
-    ListView,           // "SysListView32", LVS_REPORT; columns, cells, rows; row click, right click, selection
-    TabControl,         // "SysTabControl32"; its TabPage children are the pages, in table order
-    TabPage,            // container of our own class; parent must be a TabControl; text is the tab title
-    ProgressBar,        // "msctls_progress32"
-    TrackBar,           // "msctls_trackbar32"
-    UpDown,             // "msctls_updown32"
-    PictureBox,         // "Static" with SS_NOTIFY showing a JPEG/ICO/BMP/GIF/PNG picture; container
-    Frame,              // "Static" with SS_NOTIFY, a plain shape frame; container
-    GroupBox,           // "Button" with BS_GROUPBOX; container
-    Host,               // container of our own class that takes mouse input: host of self-drawn controls
+    Label,            // "Static" with SS_NOTIFY; mouse button down/up events
+    TransparentLabel, // as Label, drawn without a background over whatever lies beneath
+    Button,           // "Button", push button; click
+    ImageButton,      // "Button", push button showing a picture (Control::SetPicture); click
+    CheckBox,         // "Button", BS_AUTOCHECKBOX; click
+    RadioButton,      // "Button", BS_AUTORADIOBUTTON; click; grouped with its radio siblings
+    ComboBox,         // "ComboBox", drop-down list (CBS_DROPDOWNLIST); selection changed
+    Edit,             // "Edit"; key down (can consume the key)
+    ListView,         // "SysListView32", LVS_REPORT; columns, cells, rows; row click, right click, selection
+    TabControl,       // "SysTabControl32"; its TabPage children are the pages, in table order
+    TabPage,          // container of our own class; parent must be a TabControl; text is the tab title
+    ProgressBar,      // "msctls_progress32"
+    TrackBar,         // "msctls_trackbar32"
+    UpDown,           // "msctls_updown32"
+    PictureBox,       // "Static" with SS_NOTIFY showing a JPEG/ICO/BMP/GIF/PNG picture; container
+    Frame,            // "Static" with SS_NOTIFY, a plain shape frame; container
+    GroupBox,         // "Button" with BS_GROUPBOX; container
+    Host,             // container of our own class that takes mouse input: host of self-drawn controls
 };
 
 // Control flags, or-ed into ControlDef::flags.
@@ -34,21 +34,21 @@ namespace CtlFlag
 {
 constexpr unsigned Hidden = 1u << 0;
 constexpr unsigned Disabled = 1u << 1;
-constexpr unsigned Checked = 1u << 2;           // check boxes and radio buttons
-constexpr unsigned NewGroup = 1u << 3;          // this radio starts a new group even after a radio
-constexpr unsigned MultiLine = 1u << 4;         // edit boxes
-constexpr unsigned ReadOnly = 1u << 5;          // edit boxes
-constexpr unsigned NoBorder = 1u << 6;          // edit boxes and list views have a sunken border unless set
-constexpr unsigned Border = 1u << 7;            // labels, picture boxes, frames, hosts: a thin border
-constexpr unsigned AlignCentre = 1u << 8;       // labels, edit boxes
-constexpr unsigned AlignRight = 1u << 9;        // labels, edit boxes
-constexpr unsigned FullRowSelect = 1u << 10;    // list views
-constexpr unsigned GridLines = 1u << 11;        // list views
-constexpr unsigned NoColumnHeaders = 1u << 12;  // list views
-constexpr unsigned MultiSelect = 1u << 13;      // list views (single selection otherwise)
-constexpr unsigned NoTabHeaders = 1u << 14;     // tab controls: pages cover the whole control, switched from code
-constexpr unsigned StretchPicture = 1u << 15;   // picture boxes: the picture fills the box (natural size otherwise)
-}  // namespace CtlFlag
+constexpr unsigned Checked = 1u << 2;          // check boxes and radio buttons
+constexpr unsigned NewGroup = 1u << 3;         // this radio starts a new group even after a radio
+constexpr unsigned MultiLine = 1u << 4;        // edit boxes
+constexpr unsigned ReadOnly = 1u << 5;         // edit boxes
+constexpr unsigned NoBorder = 1u << 6;         // edit boxes and list views have a sunken border unless set
+constexpr unsigned Border = 1u << 7;           // labels, picture boxes, frames, hosts: a thin border
+constexpr unsigned AlignCentre = 1u << 8;      // labels, edit boxes
+constexpr unsigned AlignRight = 1u << 9;       // labels, edit boxes
+constexpr unsigned FullRowSelect = 1u << 10;   // list views
+constexpr unsigned GridLines = 1u << 11;       // list views
+constexpr unsigned NoColumnHeaders = 1u << 12; // list views
+constexpr unsigned MultiSelect = 1u << 13;     // list views (single selection otherwise)
+constexpr unsigned NoTabHeaders = 1u << 14;    // tab controls: pages cover the whole control, switched from code
+constexpr unsigned StretchPicture = 1u << 15;  // picture boxes: the picture fills the box (natural size otherwise)
+} // namespace CtlFlag
 
 // Means "not set": the kind's or the parent's default colour.
 constexpr COLORREF kDefaultColour = 0xFFFFFFFFu;
@@ -73,7 +73,9 @@ struct FontSpec
 
 struct ListColumn
 {
-    ListColumn(std::string title = {}, int width = 80) : title(std::move(title)), width(width) {}
+    ListColumn(std::string title = {}, int width = 80) : title(std::move(title)), width(width)
+    {
+    }
 
     std::string title;
     int width = 80;
@@ -103,38 +105,38 @@ struct ControlDef
     int top = 0;
     int width = 0;
     int height = 0;
-    std::string text;                   // caption, label text, edit text, tab title
-    unsigned flags = 0;                 // CtlFlag bits
-    FontSpec font;                      // empty face: the form's font
+    std::string text;   // caption, label text, edit text, tab title
+    unsigned flags = 0; // CtlFlag bits
+    FontSpec font;      // empty face: the form's font
     COLORREF textColour = kDefaultColour;
     COLORREF backColour = kDefaultColour;
-    std::vector<std::string> items;     // combo box entries
-    int selected = -1;                  // combo box entry selected at creation
-    std::vector<ListColumn> columns;    // list view columns
+    std::vector<std::string> items;  // combo box entries
+    int selected = -1;               // combo box entry selected at creation
+    std::vector<ListColumn> columns; // list view columns
 };
 
 enum class FormBorder
 {
-    None,           // a pop-up without caption or border (shaped windows, bars)
-    Fixed,          // caption with close and minimize boxes, not resizable
-    FixedDialog,    // caption with a close box only, not resizable
-    Sizable,        // caption, minimize and maximize boxes, resizable
-    Skinned,        // a pop-up with minimize and maximize boxes but no caption or thick frame: the skin engine
-                    // draws the whole frame and resizes it by SC_SIZE with a WMSZ edge
+    None,        // a pop-up without caption or border (shaped windows, bars)
+    Fixed,       // caption with close and minimize boxes, not resizable
+    FixedDialog, // caption with a close box only, not resizable
+    Sizable,     // caption, minimize and maximize boxes, resizable
+    Skinned,     // a pop-up with minimize and maximize boxes but no caption or thick frame: the skin engine
+                 // draws the whole frame and resizes it by SC_SIZE with a WMSZ edge
 };
 
 enum class FormStart
 {
-    Manual,         // left and top as given (screen coordinates)
-    CentreScreen,   // centred in the work area
-    CentreOwner,    // centred over the owner (the work area without one)
+    Manual,       // left and top as given (screen coordinates)
+    CentreScreen, // centred in the work area
+    CentreOwner,  // centred over the owner (the work area without one)
 };
 
 namespace FormFlag
 {
-constexpr unsigned Topmost = 1u << 0;       // always on top from creation
-constexpr unsigned NoTaskbar = 1u << 1;     // tool window: no task bar button
-}  // namespace FormFlag
+constexpr unsigned Topmost = 1u << 0;   // always on top from creation
+constexpr unsigned NoTaskbar = 1u << 1; // tool window: no task bar button
+} // namespace FormFlag
 
 // The form itself. Width and height are the outer size of the window. Trailing arguments may be left out.
 struct FormDef
@@ -154,7 +156,7 @@ struct FormDef
     FormStart start = FormStart::CentreScreen;
     int left = 0;
     int top = 0;
-    unsigned flags = 0;                     // FormFlag bits
-    FontSpec font{"宋体", 9};               // default font of the controls
-    COLORREF backColour = kDefaultColour;   // default: the system's window colour (Forms_WindowColour)
+    unsigned flags = 0;                   // FormFlag bits
+    FontSpec font{"宋体", 9};             // default font of the controls
+    COLORREF backColour = kDefaultColour; // default: the system's window colour (Forms_WindowColour)
 };

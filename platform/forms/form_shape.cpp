@@ -11,7 +11,7 @@ bool Differs(COLORREF a, COLORREF b, int tolerance)
     return std::abs(GetRValue(a) - GetRValue(b)) > tolerance || std::abs(GetGValue(a) - GetGValue(b)) > tolerance ||
            std::abs(GetBValue(a) - GetBValue(b)) > tolerance;
 }
-}  // namespace
+} // namespace
 
 bool Form::SetShapeFromPicture(const Control &pictureBox, COLORREF key, int tolerance)
 {
@@ -32,7 +32,9 @@ bool Form::SetShapeFromPicture(const Control &pictureBox, COLORREF key, int tole
         int x = 0;
         while (x < picture.Width())
         {
-            auto kept = [&](int px) { return picture.PixelAlpha(px, y) >= 128 && Differs(picture.PixelColour(px, y), key, tolerance); };
+            auto kept = [&](int px) {
+                return picture.PixelAlpha(px, y) >= 128 && Differs(picture.PixelColour(px, y), key, tolerance);
+            };
             while (x < picture.Width() && !kept(x))
                 ++x;
             int start = x;

@@ -181,7 +181,7 @@ void ReleaseOwner(FormState &state)
         SetActiveWindow(state.owner);
     }
 }
-}  // namespace
+} // namespace
 
 LRESULT CALLBACK Forms_FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -205,15 +205,13 @@ LRESULT CALLBACK Forms_FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-    case WM_CTLCOLORLISTBOX:
-    {
+    case WM_CTLCOLORLISTBOX: {
         LRESULT result = 0;
         if (OnControlColour(hwnd, msg, wParam, lParam, result))
             return result;
         break;
     }
-    case WM_ERASEBKGND:
-    {
+    case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(hwnd, &client);
         FillRect(reinterpret_cast<HDC>(wParam), &client, state->backBrush.Get());
@@ -223,8 +221,7 @@ LRESULT CALLBACK Forms_FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
         if (wParam != SIZE_MINIMIZED)
             OnSize(*state);
         break;
-    case WM_TIMER:
-    {
+    case WM_TIMER: {
         auto name = state->timerNames.find(static_cast<UINT_PTR>(wParam));
         if (name == state->timerNames.end())
             break;
@@ -233,8 +230,7 @@ LRESULT CALLBACK Forms_FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
             Forms_Fire(handler->second);
         return 0;
     }
-    case WM_CLOSE:
-    {
+    case WM_CLOSE: {
         bool cancel = false;
         if (state->onClose)
             Forms_Fire(state->onClose, cancel);
@@ -248,8 +244,7 @@ LRESULT CALLBACK Forms_FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_DESTROY:
         ReleaseOwner(*state);
         break;
-    case WM_NCDESTROY:
-    {
+    case WM_NCDESTROY: {
         Forms_Unregister(hwnd);
         state->SetHwnd(nullptr);
         state->created = false;

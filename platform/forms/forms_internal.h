@@ -23,22 +23,22 @@ struct ControlRecord
 {
     ControlDef def;
     FormState *form = nullptr;
-    ControlRecord *parent = nullptr;        // nullptr: on the form
+    ControlRecord *parent = nullptr; // nullptr: on the form
     HWND hwnd = nullptr;
     WNDPROC previousProc = nullptr;
-    int radioGroup = 0;                     // radios: their group's number, 0 otherwise
-    bool groupMark = false;                 // carries WS_GROUP
-    std::vector<ControlRecord *> pages;     // tab controls: their pages in order
+    int radioGroup = 0;                 // radios: their group's number, 0 otherwise
+    bool groupMark = false;             // carries WS_GROUP
+    std::vector<ControlRecord *> pages; // tab controls: their pages in order
 
-    FontSpec font;                          // current font (face and size filled in)
-    GdiObject<HFONT> ownFont;               // nullptr: the form's font
+    FontSpec font;            // current font (face and size filled in)
+    GdiObject<HFONT> ownFont; // nullptr: the form's font
     COLORREF textColour = kDefaultColour;
     COLORREF backColour = kDefaultColour;
-    GdiObject<HBRUSH> backBrush;            // brush of backColour when set
+    GdiObject<HBRUSH> backBrush; // brush of backColour when set
     PictureBitmap picture;
-    GdiObject<HBITMAP> buttonImage;         // image buttons: the picture as the button shows it
+    GdiObject<HBITMAP> buttonImage; // image buttons: the picture as the button shows it
     ImageList cellImages;
-    bool swallowChar = false;               // a consumed key-down: drop its character
+    bool swallowChar = false; // a consumed key-down: drop its character
 
     FormHandler onClick;
     MouseHandler onMouseDown;
@@ -53,7 +53,7 @@ struct FormState
 {
     Form *form = nullptr;
     FormDef def;
-    std::vector<std::unique_ptr<ControlRecord>> controls;   // table order
+    std::vector<std::unique_ptr<ControlRecord>> controls; // table order
     std::unordered_map<std::string, ControlRecord *> byName;
 
     FormHandler onCreated;
@@ -67,7 +67,7 @@ struct FormState
     HWND owner = nullptr;
     bool modal = false;
     bool ownerDisabled = false;
-    bool created = false;                   // Created has run for this opening
+    bool created = false; // Created has run for this opening
     bool quitOnDestroy = false;
     int lastClientWidth = -1;
     int lastClientHeight = -1;
@@ -75,8 +75,14 @@ struct FormState
     GdiObject<HFONT> font;
     GdiObject<HBRUSH> backBrush;
 
-    HWND Hwnd() const { return form->hwnd_; }
-    void SetHwnd(HWND hwnd) { form->hwnd_ = hwnd; }
+    HWND Hwnd() const
+    {
+        return form->hwnd_;
+    }
+    void SetHwnd(HWND hwnd)
+    {
+        form->hwnd_ = hwnd;
+    }
     ControlRecord *Find(const std::string &name) const;
 };
 
@@ -109,8 +115,7 @@ COLORREF Forms_EffectiveBackColour(const ControlRecord &record);
 HFONT Forms_CreateFont(const FontSpec &font);
 
 // Calls a handler through a copy, so that the handler may replace itself.
-template <typename Handler, typename... Args>
-auto Forms_Fire(const Handler &handler, Args &&...args)
+template <typename Handler, typename... Args> auto Forms_Fire(const Handler &handler, Args &&...args)
 {
     Handler copy = handler;
     return copy(std::forward<Args>(args)...);

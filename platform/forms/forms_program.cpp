@@ -18,14 +18,14 @@ std::vector<std::function<void()>> &ExitRoutines()
     static std::vector<std::function<void()>> routines;
     return routines;
 }
-}  // namespace
+} // namespace
 
 bool Forms_Startup()
 {
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);
-    controls.dwICC = ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS |
-                     ICC_BAR_CLASSES | ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES;
+    controls.dwICC = ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES |
+                     ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&controls);
     Forms_SeedRandomFromClock();
     return Forms_RegisterClasses();

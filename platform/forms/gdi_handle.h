@@ -3,18 +3,28 @@
 #include <windows.h>
 #include <commctrl.h>
 
-template <typename Handle>
-class GdiObject
+template <typename Handle> class GdiObject
 {
 public:
     GdiObject() = default;
-    explicit GdiObject(Handle handle) : handle_(handle) {}
-    ~GdiObject() { Reset(); }
+    explicit GdiObject(Handle handle) : handle_(handle)
+    {
+    }
+    ~GdiObject()
+    {
+        Reset();
+    }
     GdiObject(const GdiObject &) = delete;
     GdiObject &operator=(const GdiObject &) = delete;
 
-    Handle Get() const { return handle_; }
-    explicit operator bool() const { return handle_ != nullptr; }
+    Handle Get() const
+    {
+        return handle_;
+    }
+    explicit operator bool() const
+    {
+        return handle_ != nullptr;
+    }
     // Releases the old object and takes the new one.
     void Reset(Handle handle = nullptr)
     {
@@ -38,11 +48,17 @@ class ImageList
 {
 public:
     ImageList() = default;
-    ~ImageList() { Reset(); }
+    ~ImageList()
+    {
+        Reset();
+    }
     ImageList(const ImageList &) = delete;
     ImageList &operator=(const ImageList &) = delete;
 
-    HIMAGELIST Get() const { return list_; }
+    HIMAGELIST Get() const
+    {
+        return list_;
+    }
     void Reset(HIMAGELIST list = nullptr)
     {
         if (list_ != nullptr && list_ != list)

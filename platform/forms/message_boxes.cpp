@@ -39,7 +39,7 @@ UINT IconFlag(MsgIcon icon)
     }
     return 0;
 }
-}  // namespace
+} // namespace
 
 MsgAnswer WinMessageBoxes::Show(HWND owner, const std::string &text, const std::string &title, MsgButtons buttons,
                                 MsgIcon icon)

@@ -37,7 +37,9 @@ HBITMAP CreateDib(int width, int height, void **bits)
 class StreamHolder
 {
 public:
-    explicit StreamHolder(IStream *stream) : stream_(stream) {}
+    explicit StreamHolder(IStream *stream) : stream_(stream)
+    {
+    }
     ~StreamHolder()
     {
         if (stream_ != nullptr)
@@ -45,12 +47,15 @@ public:
     }
     StreamHolder(const StreamHolder &) = delete;
     StreamHolder &operator=(const StreamHolder &) = delete;
-    IStream *Get() const { return stream_; }
+    IStream *Get() const
+    {
+        return stream_;
+    }
 
 private:
     IStream *stream_;
 };
-}  // namespace
+} // namespace
 
 bool PictureBitmap::Load(const void *data, size_t size)
 {
@@ -76,8 +81,7 @@ bool PictureBitmap::Load(const void *data, size_t size)
             argb_.resize(static_cast<size_t>(w) * h);
             for (UINT y = 0; y < h; ++y)
                 std::memcpy(&argb_[static_cast<size_t>(y) * w],
-                            static_cast<const BYTE *>(locked.Scan0) + static_cast<ptrdiff_t>(y) * locked.Stride,
-                            w * 4);
+                            static_cast<const BYTE *>(locked.Scan0) + static_cast<ptrdiff_t>(y) * locked.Stride, w * 4);
             GdipBitmapUnlockBits(image, &locked);
             ok = true;
         }
@@ -100,7 +104,9 @@ bool PictureBitmap::Load(const void *data, size_t size)
     {
         uint32_t p = argb_[i];
         uint32_t a = p >> 24;
-        auto scale = [a](uint32_t c) { return (c * a + 127) / 255; };
+        auto scale = [a](uint32_t c) {
+            return (c * a + 127) / 255;
+        };
         out[i] = (a << 24) | (scale((p >> 16) & 0xFF) << 16) | (scale((p >> 8) & 0xFF) << 8) | scale(p & 0xFF);
     }
     width_ = static_cast<int>(w);

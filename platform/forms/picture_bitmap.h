@@ -21,9 +21,18 @@ public:
     bool LoadFile(const std::string &path);
     void Clear();
 
-    bool IsEmpty() const { return !bitmap_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    bool IsEmpty() const
+    {
+        return !bitmap_;
+    }
+    int Width() const
+    {
+        return width_;
+    }
+    int Height() const
+    {
+        return height_;
+    }
     // The colour of a pixel, 0x00BBGGRR; transparent pixels read as their colour.
     COLORREF PixelColour(int x, int y) const;
     uint8_t PixelAlpha(int x, int y) const;
@@ -35,8 +44,8 @@ public:
     HBITMAP CreateComposed(int width, int height, COLORREF background) const;
 
 private:
-    std::vector<uint32_t> argb_;        // top-down rows, straight alpha
-    GdiObject<HBITMAP> bitmap_;         // premultiplied, for AlphaBlend
+    std::vector<uint32_t> argb_; // top-down rows, straight alpha
+    GdiObject<HBITMAP> bitmap_;  // premultiplied, for AlphaBlend
     int width_ = 0;
     int height_ = 0;
 };

@@ -27,7 +27,8 @@ HMENU PopupMenu::Build(const std::vector<MenuItemDef> &items)
         if (!item.submenu.empty())
         {
             HMENU sub = Build(item.submenu);
-            if (sub == nullptr || !AppendMenuA(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), item.text.c_str()))
+            if (sub == nullptr ||
+                !AppendMenuA(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), item.text.c_str()))
             {
                 if (sub != nullptr)
                     DestroyMenu(sub);

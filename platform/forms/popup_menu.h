@@ -18,11 +18,11 @@ struct MenuItemDef
     {
     }
 
-    std::string text;                       // "-" is a separator
-    int command = 0;                        // 0 for separators and submenu headers
+    std::string text; // "-" is a separator
+    int command = 0;  // 0 for separators and submenu headers
     bool checked = false;
-    std::vector<MenuItemDef> submenu;       // not empty: this item opens a submenu
-    std::function<void()> action;           // run by TrackAndDispatch when chosen; may be empty
+    std::vector<MenuItemDef> submenu; // not empty: this item opens a submenu
+    std::function<void()> action;     // run by TrackAndDispatch when chosen; may be empty
     bool enabled = true;
 };
 
@@ -35,7 +35,10 @@ public:
     PopupMenu &operator=(const PopupMenu &) = delete;
 
     // The menu; owned by this object. nullptr when it could not be built.
-    HMENU Handle() const { return menu_; }
+    HMENU Handle() const
+    {
+        return menu_;
+    }
     bool IsChecked(int command) const;
     void SetChecked(int command, bool checked);
     bool IsEnabled(int command) const;

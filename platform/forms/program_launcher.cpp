@@ -15,7 +15,7 @@ bool StartsWithNoCase(const std::string &text, const char *prefix)
     return text.size() >= n && CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, text.c_str(), static_cast<int>(n),
                                               prefix, static_cast<int>(n)) == CSTR_EQUAL;
 }
-}  // namespace
+} // namespace
 
 bool Forms_IsWebAddress(const std::string &address)
 {
@@ -50,7 +50,8 @@ bool ShellProgramLauncher::OpenAddress(const std::string &address)
 {
     if (!Forms_IsWebAddress(address))
         return false;
-    auto result = reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    auto result =
+        reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     return result > 32;
 }
 

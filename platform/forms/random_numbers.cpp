@@ -13,7 +13,7 @@ std::mt19937 &Generator()
 }
 
 bool g_seeded = false;
-}  // namespace
+} // namespace
 
 void Forms_SeedRandomFromClock()
 {

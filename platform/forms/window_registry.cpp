@@ -5,7 +5,8 @@
 
 #include "platform/forms/forms_internal.h"
 
-namespace {
+namespace
+{
 
 struct Registered
 {
@@ -42,11 +43,17 @@ void Store(HWND hwnd, Registered entry)
     ReleaseSRWLockExclusive(&registryLock);
 }
 
-}  // namespace
+} // namespace
 
-void Forms_RegisterControl(HWND hwnd, ControlRecord *record) { Store(hwnd, Registered{record, nullptr}); }
+void Forms_RegisterControl(HWND hwnd, ControlRecord *record)
+{
+    Store(hwnd, Registered{record, nullptr});
+}
 
-void Forms_RegisterForm(HWND hwnd, FormState *state) { Store(hwnd, Registered{nullptr, state}); }
+void Forms_RegisterForm(HWND hwnd, FormState *state)
+{
+    Store(hwnd, Registered{nullptr, state});
+}
 
 void Forms_Unregister(HWND hwnd)
 {

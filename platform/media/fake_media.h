@@ -15,12 +15,27 @@ class FakeMediaPlayer : public MediaPlayer
 {
 public:
     // Every path opens with defaultLengthMs unless it has a length of its own or is missing.
-    void SetDefaultLength(int ms) { defaultLengthMs_ = ms; }
-    void SetFileLength(const std::string &path, int ms) { lengths_[path] = ms; }
-    void SetMissing(const std::string &path) { missing_.insert(path); }
+    void SetDefaultLength(int ms)
+    {
+        defaultLengthMs_ = ms;
+    }
+    void SetFileLength(const std::string &path, int ms)
+    {
+        lengths_[path] = ms;
+    }
+    void SetMissing(const std::string &path)
+    {
+        missing_.insert(path);
+    }
     // Direct settings for cases the clock does not reach.
-    void SetState(MediaState state) { state_ = state; }
-    void SetPosition(int ms) { position_ = ms; }
+    void SetState(MediaState state)
+    {
+        state_ = state;
+    }
+    void SetPosition(int ms)
+    {
+        position_ = ms;
+    }
 
     // Moves the clock: a playing file advances and stops at its end.
     void Advance(int ms)
@@ -33,10 +48,22 @@ public:
     }
 
     // "open <path>", "play", "stop", in call order.
-    const std::vector<std::string> &Calls() const { return calls_; }
-    void ClearCalls() { calls_.clear(); }
-    const std::string &OpenPath() const { return openPath_; }
-    int PlayCount() const { return static_cast<int>(std::count(calls_.begin(), calls_.end(), "play")); }
+    const std::vector<std::string> &Calls() const
+    {
+        return calls_;
+    }
+    void ClearCalls()
+    {
+        calls_.clear();
+    }
+    const std::string &OpenPath() const
+    {
+        return openPath_;
+    }
+    int PlayCount() const
+    {
+        return static_cast<int>(std::count(calls_.begin(), calls_.end(), "play"));
+    }
 
     bool Open(const std::string &path) override
     {
@@ -65,9 +92,18 @@ public:
         calls_.push_back("stop");
         state_ = MediaState::Stopped;
     }
-    MediaState State() const override { return state_; }
-    int LengthMs() const override { return length_; }
-    int PositionMs() const override { return position_; }
+    MediaState State() const override
+    {
+        return state_;
+    }
+    int LengthMs() const override
+    {
+        return length_;
+    }
+    int PositionMs() const override
+    {
+        return position_;
+    }
 
 private:
     int defaultLengthMs_ = 1000;
@@ -89,12 +125,21 @@ public:
         if (recording_)
             bytes_ += ms * (kBytesPerSecond / 1000);
     }
-    void SetRecordedBytes(int bytes) { bytes_ = bytes; }
+    void SetRecordedBytes(int bytes)
+    {
+        bytes_ = bytes;
+    }
     // When set, Start fails as if no input device opened.
-    void SetStartFails(bool fails) { startFails_ = fails; }
+    void SetStartFails(bool fails)
+    {
+        startFails_ = fails;
+    }
 
     // "start", "stop", "save <path>", in call order.
-    const std::vector<std::string> &Calls() const { return calls_; }
+    const std::vector<std::string> &Calls() const
+    {
+        return calls_;
+    }
 
     bool Start() override
     {
@@ -109,8 +154,14 @@ public:
         calls_.push_back("stop");
         recording_ = false;
     }
-    bool IsRecording() const override { return recording_; }
-    int RecordedBytes() const override { return bytes_; }
+    bool IsRecording() const override
+    {
+        return recording_;
+    }
+    int RecordedBytes() const override
+    {
+        return bytes_;
+    }
     // Writes a real wav file of silence as long as the recording, so callers can play or delete it.
     bool SaveAs(const std::string &path) override
     {

@@ -1,6 +1,7 @@
 #include "platform/media/mci_device.h"
 
-namespace {
+namespace
+{
 
 // The waveaudio driver finishes an asynchronous play on a thread of its own, a few instructions
 // after it reports the play stopped. Closing the last device unloads the driver under that thread,
@@ -11,7 +12,7 @@ void KeepWaveDriverLoaded()
     (void)driver;
 }
 
-}  // namespace
+} // namespace
 
 bool MciDevice::Open(const char *type, const std::string &element)
 {
@@ -21,8 +22,8 @@ bool MciDevice::Open(const char *type, const std::string &element)
     MCI_OPEN_PARMSA open = {};
     open.lpstrDeviceType = type;
     open.lpstrElementName = element.c_str();
-    if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT,
-                        reinterpret_cast<DWORD_PTR>(&open)) != 0)
+    if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&open)) !=
+        0)
         return false;
     id_ = open.wDeviceID;
     return true;

@@ -10,7 +10,10 @@ class MciDevice
 {
 public:
     MciDevice() = default;
-    ~MciDevice() { Close(); }
+    ~MciDevice()
+    {
+        Close();
+    }
     MciDevice(const MciDevice &) = delete;
     MciDevice &operator=(const MciDevice &) = delete;
 
@@ -18,7 +21,10 @@ public:
     // Returns false when nothing opened.
     bool Open(const char *type, const std::string &element);
     void Close();
-    bool IsOpen() const { return id_ != 0; }
+    bool IsOpen() const
+    {
+        return id_ != 0;
+    }
 
     // Sends command with its flags and parameter block to the open device; false without a device or on error.
     bool Send(UINT command, DWORD_PTR flags, void *params) const;

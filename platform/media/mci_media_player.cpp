@@ -2,7 +2,8 @@
 
 #include <shlwapi.h>
 
-namespace {
+namespace
+{
 
 // PathFindExtensionA walks the text by characters, so a double-byte name cannot fake an extension.
 const char *DeviceTypeFor(const std::string &path)
@@ -10,7 +11,7 @@ const char *DeviceTypeFor(const std::string &path)
     return lstrcmpiA(PathFindExtensionA(path.c_str()), ".wav") == 0 ? "waveaudio" : "mpegvideo";
 }
 
-}  // namespace
+} // namespace
 
 bool MciMediaPlayer::Open(const std::string &path)
 {
@@ -34,7 +35,8 @@ void MciMediaPlayer::Play()
 {
     if (path_.empty())
         return;
-    if (played_ && !OpenDevice()) {
+    if (played_ && !OpenDevice())
+    {
         path_.clear();
         return;
     }
@@ -55,7 +57,8 @@ void MciMediaPlayer::Stop()
 MediaState MciMediaPlayer::State() const
 {
     // The mode may come back as a resource value: the mode is its low word.
-    switch (LOWORD(device_.Status(MCI_STATUS_MODE))) {
+    switch (LOWORD(device_.Status(MCI_STATUS_MODE)))
+    {
     case MCI_MODE_PLAY:
     case MCI_MODE_SEEK:
         return MediaState::Playing;

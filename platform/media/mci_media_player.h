@@ -23,7 +23,7 @@ private:
     bool OpenDevice();
 
     MciDevice device_;
-    std::string path_;      // the open file, "" when none
-    bool played_ = false;   // the device has been played since it was opened
-    bool stopped_ = false;  // Stop was called since the last play
+    std::string path_;     // the open file, "" when none
+    bool played_ = false;  // the device has been played since it was opened
+    bool stopped_ = false; // Stop was called since the last play
 };

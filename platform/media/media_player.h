@@ -5,7 +5,7 @@
 
 enum class MediaState
 {
-    Stopped,    // nothing open, a failed open, after Stop, or after the end of the file
+    Stopped, // nothing open, a failed open, after Stop, or after the end of the file
     Playing,
 };
 
@@ -22,7 +22,10 @@ public:
     virtual void Stop() = 0;
 
     virtual MediaState State() const = 0;
-    bool IsStopped() const { return State() == MediaState::Stopped; }
+    bool IsStopped() const
+    {
+        return State() == MediaState::Stopped;
+    }
     // Length of the open file and playback position, in milliseconds; 0 without an open file.
     virtual int LengthMs() const = 0;
     virtual int PositionMs() const = 0;

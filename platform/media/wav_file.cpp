@@ -4,12 +4,15 @@
 
 #include <cstring>
 
-namespace {
+namespace
+{
 
 class FileHandle
 {
 public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    explicit FileHandle(HANDLE handle) : handle_(handle)
+    {
+    }
     ~FileHandle()
     {
         if (handle_ != INVALID_HANDLE_VALUE)
@@ -35,7 +38,7 @@ void PutLe(unsigned char *p, unsigned value, int size)
         p[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-}  // namespace
+} // namespace
 
 bool WriteWavFile(const std::string &path, const PcmFormat &format, const void *samples, size_t bytes)
 {
@@ -47,7 +50,7 @@ bool WriteWavFile(const std::string &path, const PcmFormat &format, const void *
     PutLe(header + 4, static_cast<unsigned>(36 + bytes), 4);
     memcpy(header + 8, "WAVEfmt ", 8);
     PutLe(header + 16, 16, 4);
-    PutLe(header + 20, 1, 2);  // PCM
+    PutLe(header + 20, 1, 2); // PCM
     PutLe(header + 22, format.channels, 2);
     PutLe(header + 24, format.samplesPerSec, 4);
     PutLe(header + 28, format.samplesPerSec * blockAlign, 4);
@@ -58,11 +61,11 @@ bool WriteWavFile(const std::string &path, const PcmFormat &format, const void *
 
     bool written;
     {
-        FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr));
+        FileHandle file(
+            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         written = file.Write(header, sizeof header) && (bytes == 0 || file.Write(samples, bytes));
     }
     if (!written)
-        DeleteFileA(path.c_str());  // no half-written file is left behind
+        DeleteFileA(path.c_str()); // no half-written file is left behind
     return written;
 }

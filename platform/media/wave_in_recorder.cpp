@@ -7,7 +7,8 @@
 
 #include "platform/media/wav_file.h"
 
-namespace {
+namespace
+{
 
 constexpr PcmFormat kFormat = {8000, 16, 1};
 constexpr int kBufferCount = 16;
@@ -16,8 +17,14 @@ constexpr int kBufferBytes = SoundRecorder::kBytesPerSecond / 10;
 class Lock
 {
 public:
-    explicit Lock(CRITICAL_SECTION &section) : section_(section) { EnterCriticalSection(&section_); }
-    ~Lock() { LeaveCriticalSection(&section_); }
+    explicit Lock(CRITICAL_SECTION &section) : section_(section)
+    {
+        EnterCriticalSection(&section_);
+    }
+    ~Lock()
+    {
+        LeaveCriticalSection(&section_);
+    }
     Lock(const Lock &) = delete;
     Lock &operator=(const Lock &) = delete;
 
@@ -25,7 +32,7 @@ private:
     CRITICAL_SECTION &section_;
 };
 
-}  // namespace
+} // namespace
 
 // One open input device with its buffers and the worker that hands them back. Buffers complete in
 // the order they were queued, so they are collected from next_ onwards.
@@ -60,11 +67,13 @@ public:
         format.nBlockAlign = kFormat.channels * kFormat.bitsPerSample / 8;
         format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
         if (waveInOpen(&device_, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(event_), 0, CALLBACK_EVENT) !=
-            MMSYSERR_NOERROR) {
+            MMSYSERR_NOERROR)
+        {
             device_ = nullptr;
             return false;
         }
-        for (int i = 0; i < kBufferCount; ++i) {
+        for (int i = 0; i < kBufferCount; ++i)
+        {
             headers_[i].lpData = buffers_[i].data();
             headers_[i].dwBufferLength = kBufferBytes;
             if (waveInPrepareHeader(device_, &headers_[i], sizeof(WAVEHDR)) != MMSYSERR_NOERROR ||
@@ -89,36 +98,44 @@ public:
             stopping_ = true;
         }
         if (device_)
-            waveInReset(device_);   // every queued buffer is now done
-        if (worker_) {
+            waveInReset(device_); // every queued buffer is now done
+        if (worker_)
+        {
             SetEvent(event_);
             WaitForSingleObject(worker_, INFINITE);
             CloseHandle(worker_);
             worker_ = nullptr;
         }
-        if (device_) {
+        if (device_)
+        {
             Collect();
-            for (WAVEHDR &header : headers_) {
+            for (WAVEHDR &header : headers_)
+            {
                 if (header.dwFlags & WHDR_PREPARED)
                     waveInUnprepareHeader(device_, &header, sizeof(WAVEHDR));
             }
             waveInClose(device_);
             device_ = nullptr;
         }
-        if (event_) {
+        if (event_)
+        {
             CloseHandle(event_);
             event_ = nullptr;
         }
     }
 
     // The samples so far; call after Finish.
-    std::vector<char> TakeSamples() { return std::move(samples_); }
+    std::vector<char> TakeSamples()
+    {
+        return std::move(samples_);
+    }
 
 private:
     static DWORD WINAPI WorkerMain(void *self)
     {
         auto *capture = static_cast<Capture *>(self);
-        for (;;) {
+        for (;;)
+        {
             WaitForSingleObject(capture->event_, INFINITE);
             {
                 Lock lock(capture->lock_);
@@ -133,7 +150,8 @@ private:
     void Collect()
     {
         Lock lock(lock_);
-        while (headers_[next_].dwFlags & WHDR_DONE) {
+        while (headers_[next_].dwFlags & WHDR_DONE)
+        {
             WAVEHDR &header = headers_[next_];
             samples_.insert(samples_.end(), header.lpData, header.lpData + header.dwBytesRecorded);
             header.dwFlags &= ~WHDR_DONE;
@@ -146,7 +164,7 @@ private:
 
     std::vector<std::vector<char>> buffers_;
     std::vector<WAVEHDR> headers_;
-    CRITICAL_SECTION lock_;             // guards samples_, stopping_ and the buffer flags
+    CRITICAL_SECTION lock_; // guards samples_, stopping_ and the buffer flags
     std::vector<char> samples_;
     bool stopping_ = false;
     int next_ = 0;

@@ -18,7 +18,10 @@ public:
 
     bool Start() override;
     void Stop() override;
-    bool IsRecording() const override { return capture_ != nullptr; }
+    bool IsRecording() const override
+    {
+        return capture_ != nullptr;
+    }
     int RecordedBytes() const override;
     // Writes the last recording; it stays available, so it can be saved again.
     bool SaveAs(const std::string &path) override;
@@ -26,7 +29,7 @@ public:
 private:
     class Capture;
 
-    std::unique_ptr<Capture> capture_;  // the running recording, or null
-    std::vector<char> samples_;         // the last stopped recording
+    std::unique_ptr<Capture> capture_; // the running recording, or null
+    std::vector<char> samples_;        // the last stopped recording
     bool hasRecording_ = false;
 };

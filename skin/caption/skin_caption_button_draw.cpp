@@ -26,8 +26,8 @@ void CreateFaceGradient(GfxLinearGradientBrush &brush, float x0, float y0, float
     brush.Create(GfxPointF{x0, y0}, GfxPointF{x0, y0 + h}, top, bottom);
 }
 
-void DrawGlyph(GfxGraphics &graphics, const SkinFormRecord &form, const CaptionButtonRecord &button, float x0,
-               float y0, float width, float height)
+void DrawGlyph(GfxGraphics &graphics, const SkinFormRecord &form, const CaptionButtonRecord &button, float x0, float y0,
+               float width, float height)
 {
     const bool restore = button.kind == CaptionButtonKind::MaximizeRestore && form.isMaximized;
     if (const GfxImage *glyph = SkinDraw_CachedImage(restore ? button.alternateGlyph : button.glyph))

@@ -56,8 +56,9 @@ void DrawDisabledPush(GfxGraphics &graphics, const GfxPath &body, float w, float
     GfxLinearGradientBrush sheen;
     sheen.Create(GfxPointF{0.0f, 0.0f}, GfxPointF{0.0f, h}, SkinDraw_RgbToArgb(kWhite, 50),
                  SkinDraw_RgbToArgb(kWhite, 50));
-    sheen.SetPresetBlend({SkinDraw_RgbToArgb(kWhite, 50), SkinDraw_RgbToArgb(kBlack, 10), SkinDraw_RgbToArgb(kWhite, 50)},
-                         {0.0f, 0.6f, 1.0f});
+    sheen.SetPresetBlend(
+        {SkinDraw_RgbToArgb(kWhite, 50), SkinDraw_RgbToArgb(kBlack, 10), SkinDraw_RgbToArgb(kWhite, 50)},
+        {0.0f, 0.6f, 1.0f});
     graphics.FillPath(sheen, body);
     Outline(graphics, body, kBlack, 80);
 }
@@ -229,8 +230,7 @@ void DrawPush(GfxGraphics &graphics, HWND window, const SkinButtonRecord &record
     SkinButton_DrawCaption(graphics, window, record, GfxRectF{0.0f, 2.0f, w, h});
 }
 
-void DrawImageButton(GfxGraphics &graphics, HWND window, const SkinButtonRecord &record, UINT state, float w,
-                     float h)
+void DrawImageButton(GfxGraphics &graphics, HWND window, const SkinButtonRecord &record, UINT state, float w, float h)
 {
     DrawImageButtonLook(graphics, state, w, h);
     DrawImageButtonContent(graphics, window, record, w, h);
@@ -258,11 +258,10 @@ struct ButtonPictureKey
     bool operator==(const ButtonPictureKey &o) const
     {
         return draw == o.draw && state == o.state && size.cx == o.size.cx && size.cy == o.size.cy &&
-               client.cx == o.client.cx && client.cy == o.client.cy && caption == o.caption &&
-               fontName == o.fontName && fontSize == o.fontSize && fontStyle == o.fontStyle &&
-               textColour == o.textColour && themeColour == o.themeColour &&
-               imageLeftOfCaption == o.imageLeftOfCaption && std::equal(images, images + 4, o.images) &&
-               background == o.background;
+               client.cx == o.client.cx && client.cy == o.client.cy && caption == o.caption && fontName == o.fontName &&
+               fontSize == o.fontSize && fontStyle == o.fontStyle && textColour == o.textColour &&
+               themeColour == o.themeColour && imageLeftOfCaption == o.imageLeftOfCaption &&
+               std::equal(images, images + 4, o.images) && background == o.background;
     }
 };
 

@@ -113,9 +113,8 @@ void DrawDropDownButton(GfxGraphics &graphics, HWND combo, LONG style, float w, 
 // Transparent mode: the inner edit gets the veiled background under it as its brush.
 LRESULT OnEditColour(HWND combo, WPARAM wParam, LPARAM lParam)
 {
-    return reinterpret_cast<LRESULT>(Skin_GivePatternBackground(Skin_GetPropIndex(combo, SkinProp::Hw_FuID),
-                                                                reinterpret_cast<HWND>(lParam),
-                                                                reinterpret_cast<HDC>(wParam)));
+    return reinterpret_cast<LRESULT>(Skin_GivePatternBackground(
+        Skin_GetPropIndex(combo, SkinProp::Hw_FuID), reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)));
 }
 
 bool RepaintsEditAfter(UINT code)

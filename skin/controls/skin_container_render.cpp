@@ -27,8 +27,8 @@ SkinChildRecord *RecordAt(int formIndex, int containerIndex)
     return record != nullptr && record->window != nullptr ? record : nullptr;
 }
 
-void StrokeRoundRect(GfxGraphics &graphics, float x, float y, float width, float height, int corner,
-                     COLORREF colour, int alpha)
+void StrokeRoundRect(GfxGraphics &graphics, float x, float y, float width, float height, int corner, COLORREF colour,
+                     int alpha)
 {
     GfxPath path;
     path.Create();

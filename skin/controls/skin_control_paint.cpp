@@ -33,8 +33,7 @@ std::optional<LRESULT> SkinControl_OnSelfPaintMessage(HWND window, UINT message,
     case WM_MOVE:
         paint(window);
         return std::nullopt;
-    case WM_PAINT:
-    {
+    case WM_PAINT: {
         PAINTSTRUCT ps{};
         BeginPaint(window, &ps);
         paint(window);
@@ -52,8 +51,7 @@ std::optional<LRESULT> SkinControl_OnSelfPaintMessage(HWND window, UINT message,
     }
 }
 
-void SkinControl_DrawBarFrame(GfxGraphics &graphics, float w, float h, bool vertical, int outlineAlpha,
-                              int innerCorner)
+void SkinControl_DrawBarFrame(GfxGraphics &graphics, float w, float h, bool vertical, int outlineAlpha, int innerCorner)
 {
     GfxPath path;
     path.Create();

@@ -49,10 +49,22 @@ public:
     SkinControlCanvas(const SkinControlCanvas &) = delete;
     SkinControlCanvas &operator=(const SkinControlCanvas &) = delete;
 
-    bool Ok() const { return buffer_ != nullptr; }
-    GfxGraphics &Graphics() { return graphics_; }
-    float Width() const { return static_cast<float>(width_); }
-    float Height() const { return static_cast<float>(height_); }
+    bool Ok() const
+    {
+        return buffer_ != nullptr;
+    }
+    GfxGraphics &Graphics()
+    {
+        return graphics_;
+    }
+    float Width() const
+    {
+        return static_cast<float>(width_);
+    }
+    float Height() const
+    {
+        return static_cast<float>(height_);
+    }
 
     // The buffer's pixels as drawn so far, row by row; empty when its bitmap cannot be read directly.
     std::vector<uint32_t> Pixels();

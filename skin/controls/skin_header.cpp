@@ -91,8 +91,7 @@ LRESULT CALLBACK SkinHeader_WindowProc(HWND window, UINT message, WPARAM wParam,
     case WM_ERASEBKGND:
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         return 1;
-    case WM_PAINT:
-    {
+    case WM_PAINT: {
         PAINTSTRUCT paint{};
         BeginPaint(window, &paint);
         PaintOwn(window);

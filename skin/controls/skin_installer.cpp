@@ -48,8 +48,7 @@ void SkinControl_LeaveHot(HWND control)
 
 LRESULT SkinControl_PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return CallWindowProcA(Skin_GetPropHandle<WNDPROC>(window, SkinProp::Hw_hProc), window, message, wParam,
-                           lParam);
+    return CallWindowProcA(Skin_GetPropHandle<WNDPROC>(window, SkinProp::Hw_hProc), window, message, wParam, lParam);
 }
 
 void SkinControl_RunInstallers(int formIndex, HWND parent)

@@ -17,8 +17,7 @@ std::vector<HWND> SkinControl_ChildrenOfClass(HWND parent, const char *className
 // Takes a record for `child` by the placeholder rule, sets Hw_lbID, Hw_FuID and Hw_hProc, then subclasses
 // the child with `procedure` (SetWindowLongPtrA), so that the properties are in place before any message
 // reaches the skin's procedure. The record keeps the old procedure. Returns the record's position.
-template <class Record>
-int SkinControl_Install(SkinList<Record> &list, int formIndex, HWND child, WNDPROC procedure)
+template <class Record> int SkinControl_Install(SkinList<Record> &list, int formIndex, HWND child, WNDPROC procedure)
 {
     const int position = list.TakeOrAppend();
     Record &record = *list.At(position);
@@ -34,8 +33,7 @@ int SkinControl_Install(SkinList<Record> &list, int formIndex, HWND child, WNDPR
 // The position of the record of `control` in the form's list: its window is the control, and the
 // control's Hw_FuID, Hw_lbID and Hw_hProc still name that form, that position and the record's procedure.
 // A record whose window died and whose handle now names another window is not the control's. 0 for none.
-template <class Record>
-int SkinControl_FindLive(int formIndex, HWND control, SkinList<Record> SkinFormRecord::*list)
+template <class Record> int SkinControl_FindLive(int formIndex, HWND control, SkinList<Record> SkinFormRecord::*list)
 {
     const SkinFormRecord *form = Skin_FormRecord(formIndex);
     if (form == nullptr || control == nullptr)
@@ -73,8 +71,7 @@ void SkinControl_InstallAllOfClass(int formIndex, HWND parent, const char *class
 SkinFormRecord *SkinControl_FormOf(HWND control);
 
 // The record of a skinned control through its Hw_FuID and Hw_lbID; nullptr when they name none.
-template <class Record>
-Record *SkinControl_FindRecord(HWND control, SkinList<Record> SkinFormRecord::*list)
+template <class Record> Record *SkinControl_FindRecord(HWND control, SkinList<Record> SkinFormRecord::*list)
 {
     SkinFormRecord *form = SkinControl_FormOf(control);
     return form == nullptr ? nullptr : (form->*list).At(Skin_GetPropIndex(control, SkinProp::Hw_lbID));

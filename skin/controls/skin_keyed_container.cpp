@@ -36,8 +36,8 @@ LRESULT PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 // Classes that draw into the DC handed to them in wParam.
 bool PaintsIntoBuffer(const std::string &className)
 {
-    for (const char *name : {"SysMonthCal32", "SysTabControl32", "ToolbarWindow32", "msctls_statusbar32", "Button",
-                             "msctls_trackbar32"})
+    for (const char *name :
+         {"SysMonthCal32", "SysTabControl32", "ToolbarWindow32", "msctls_statusbar32", "Button", "msctls_trackbar32"})
         if (className == name)
             return true;
     return false;
@@ -92,8 +92,7 @@ LRESULT PaintOnScreen(HWND window, const SkinKeyedContainerRecord &record, LPARA
 }
 } // namespace
 
-void SkinManager::SkinKeyedContainer(HWND window, std::optional<COLORREF> keyColour, COLORREF fillColour,
-                                     int fillAlpha)
+void SkinManager::SkinKeyedContainer(HWND window, std::optional<COLORREF> keyColour, COLORREF fillColour, int fillAlpha)
 {
     const int formIndex = Skin_FindOwnerFormIndex(window);
     SkinFormRecord *form = Skin_FormRecord(formIndex);

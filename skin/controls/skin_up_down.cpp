@@ -50,14 +50,34 @@ HalfShape ShapeOf(bool horizontal, UpDownHalf half, float w, float h, float hw, 
 {
     const bool second = half == UpDownHalf::Second;
     if (!horizontal)
-        return second ? HalfShape{{0.0f, hh, hw - 1.0f, hh - 1.0f}, {0.0f, hh}, {0.0f, h}, DownArrowPictureBytes,
-                                  DownArrowPictureSize, 0.0f, hh}
-                      : HalfShape{{0.0f, 0.0f, hw - 1.0f, hh - 1.0f}, {0.0f, 0.0f}, {0.0f, hh - 1.0f},
-                                  UpArrowPictureBytes, UpArrowPictureSize, 0.0f, 0.0f};
-    return second ? HalfShape{{hw, 0.0f, hw - 1.0f, hh - 1.0f}, {hw - 1.0f, 0.0f}, {w, 0.0f}, RightArrowPictureBytes,
-                              RightArrowPictureSize, hw, 0.0f}
-                  : HalfShape{{0.0f, 0.0f, hw - 1.0f, hh - 1.0f}, {0.0f, 0.0f}, {hw - 1.0f, 0.0f},
-                              LeftArrowPictureBytes, LeftArrowPictureSize, 0.0f, 0.0f};
+        return second ? HalfShape{{0.0f, hh, hw - 1.0f, hh - 1.0f},
+                                  {0.0f, hh},
+                                  {0.0f, h},
+                                  DownArrowPictureBytes,
+                                  DownArrowPictureSize,
+                                  0.0f,
+                                  hh}
+                      : HalfShape{{0.0f, 0.0f, hw - 1.0f, hh - 1.0f},
+                                  {0.0f, 0.0f},
+                                  {0.0f, hh - 1.0f},
+                                  UpArrowPictureBytes,
+                                  UpArrowPictureSize,
+                                  0.0f,
+                                  0.0f};
+    return second ? HalfShape{{hw, 0.0f, hw - 1.0f, hh - 1.0f},
+                              {hw - 1.0f, 0.0f},
+                              {w, 0.0f},
+                              RightArrowPictureBytes,
+                              RightArrowPictureSize,
+                              hw,
+                              0.0f}
+                  : HalfShape{{0.0f, 0.0f, hw - 1.0f, hh - 1.0f},
+                              {0.0f, 0.0f},
+                              {hw - 1.0f, 0.0f},
+                              LeftArrowPictureBytes,
+                              LeftArrowPictureSize,
+                              0.0f,
+                              0.0f};
 }
 
 // Pen and gradient colours of a half.

@@ -26,18 +26,16 @@ void SkinDraw_AddTabPath(GfxPath &path, int x, int y, int width, int height, int
 
 // Draws the text four times in the halo colour at alpha 150, the layout moved by +-haloOffset in x and
 // in y, then once in the opaque text colour. Alignments are GDI+ StringAlignment values.
-void SkinDraw_DrawHaloText(GfxGraphics &graphics, const std::string &text, const GfxRectF &layout,
-                           COLORREF textColour, COLORREF haloColour, int haloOffset = 1,
-                           const std::string &fontName = kSkinDefaultFontName, int fontStyle = 0,
-                           float fontSize = 13.0f, int alignment = 0, int lineAlignment = 0);
+void SkinDraw_DrawHaloText(GfxGraphics &graphics, const std::string &text, const GfxRectF &layout, COLORREF textColour,
+                           COLORREF haloColour, int haloOffset = 1, const std::string &fontName = kSkinDefaultFontName,
+                           int fontStyle = 0, float fontSize = 13.0f, int alignment = 0, int lineAlignment = 0);
 
 // Draws the text in the opaque text colour over a soft glow of the glow colour: the text drawn into a
 // bitmap, shrunk by `reductionFactor` (below 1 taken as 1) and enlarged again, ringed at alpha 60, and laid
 // at (layout x - factor / 2, layout y - 0.6 factor). Leaves the caller's smoothing mode anti-aliased.
-void SkinDraw_DrawGlowText(GfxGraphics &graphics, const std::string &text, const GfxRectF &layout,
-                           COLORREF textColour, COLORREF glowColour, int reductionFactor,
-                           const std::string &fontName = kSkinDefaultFontName, int fontStyle = 0,
-                           float fontSize = 12.0f, int alignment = 0, int lineAlignment = 0);
+void SkinDraw_DrawGlowText(GfxGraphics &graphics, const std::string &text, const GfxRectF &layout, COLORREF textColour,
+                           COLORREF glowColour, int reductionFactor, const std::string &fontName = kSkinDefaultFontName,
+                           int fontStyle = 0, float fontSize = 12.0f, int alignment = 0, int lineAlignment = 0);
 
 GfxRectF SkinDraw_NewRectF(float x, float y, float width, float height);
 

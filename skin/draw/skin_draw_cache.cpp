@@ -38,16 +38,15 @@ DrawCache &Cache()
     return *g_drawCache;
 }
 
-template <class Table>
-void MakeRoom(Table &table)
+template <class Table> void MakeRoom(Table &table)
 {
     if (table.size() >= kMostCached)
         table.clear();
 }
 } // namespace
 
-const SkinTextStyle &SkinDraw_CachedTextStyle(const std::string &fontName, float fontSize, int fontStyle,
-                                            int alignment, int lineAlignment, int unit)
+const SkinTextStyle &SkinDraw_CachedTextStyle(const std::string &fontName, float fontSize, int fontStyle, int alignment,
+                                              int lineAlignment, int unit)
 {
     StyleKey key{fontName, fontSize, fontStyle, alignment, lineAlignment, unit};
     auto &styles = Cache().styles;

@@ -18,7 +18,7 @@
 
 // The style of that description; one whose font could not be made is made again on the next call.
 const SkinTextStyle &SkinDraw_CachedTextStyle(const std::string &fontName, float fontSize, int fontStyle,
-                                            int alignment = 0, int lineAlignment = 0, int unit = kGfxUnitWorld);
+                                              int alignment = 0, int lineAlignment = 0, int unit = kGfxUnitWorld);
 // The picture the bytes decode to; nullptr when they do not decode (nothing is kept then).
 const GfxImage *SkinDraw_CachedImage(const std::vector<uint8_t> &bytes);
 // The picture kept under the key, nullptr when none is.

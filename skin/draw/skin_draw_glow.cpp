@@ -8,7 +8,8 @@
 #include "skin/draw/skin_draw.h"
 #include "skin/draw/skin_draw_cache.h"
 
-namespace {
+namespace
+{
 
 constexpr int kSmoothingAntiAlias = 4;
 constexpr int kCompositingHighQuality = 2;
@@ -18,8 +19,8 @@ constexpr int kPixelOffsetNone = 3;
 constexpr int kRingAlpha = 60;
 
 // The glow colour's text drawn sharp into a w x h picture, moved by half the factor.
-void DrawSharpPass(GfxBitmap &sharp, const std::string &text, const SkinTextStyle &style, COLORREF glowColour,
-                   float s, int w, int h)
+void DrawSharpPass(GfxBitmap &sharp, const std::string &text, const SkinTextStyle &style, COLORREF glowColour, float s,
+                   int w, int h)
 {
     GfxGraphics graphics;
     graphics.CreateFromImage(sharp);
@@ -101,22 +102,22 @@ const GfxBitmap &GlowPicture(const std::string &text, const SkinTextStyle &style
 }
 } // namespace
 
-void SkinDraw_DrawGlowText(GfxGraphics &graphics, const std::string &text, const GfxRectF &layout,
-                           COLORREF textColour, COLORREF glowColour, int reductionFactor, const std::string &fontName,
-                           int fontStyle, float fontSize, int alignment, int lineAlignment)
+void SkinDraw_DrawGlowText(GfxGraphics &graphics, const std::string &text, const GfxRectF &layout, COLORREF textColour,
+                           COLORREF glowColour, int reductionFactor, const std::string &fontName, int fontStyle,
+                           float fontSize, int alignment, int lineAlignment)
 {
     const float s = static_cast<float>(std::max(reductionFactor, 1));
     const int w = static_cast<int>(layout.width);
     const int h = static_cast<int>(layout.height);
     const SkinTextStyle &style = SkinDraw_CachedTextStyle(fontName, fontSize, fontStyle, alignment, lineAlignment);
-    const GfxBitmap &glow = GlowPicture(text, style, glowColour, s, w, h,
-                                        GlowKey(text, glowColour, s, fontName, fontStyle, fontSize, alignment,
-                                                lineAlignment, w, h));
+    const GfxBitmap &glow =
+        GlowPicture(text, style, glowColour, s, w, h,
+                    GlowKey(text, glowColour, s, fontName, fontStyle, fontSize, alignment, lineAlignment, w, h));
 
     graphics.SetSmoothingMode(kSmoothingAntiAlias);
     graphics.DrawImageRect(glow, layout.x - s / 2, layout.y - 0.6f * s, static_cast<float>(w), static_cast<float>(h));
     GfxSolidBrush face;
     face.Create(SkinDraw_RgbToArgb(textColour));
-    graphics.DrawString(text, style.font, face, GfxRectF{layout.x, layout.y, static_cast<float>(w), static_cast<float>(h)},
-                        style.format);
+    graphics.DrawString(text, style.font, face,
+                        GfxRectF{layout.x, layout.y, static_cast<float>(w), static_cast<float>(h)}, style.format);
 }

@@ -5,16 +5,17 @@
 #include "skin/draw/skin_draw.h"
 #include "skin/draw/skin_draw_cache.h"
 
-namespace {
+namespace
+{
 
 // The halo's alpha, whatever the halo colour carries.
 constexpr int kHaloAlpha = 150;
 
 } // namespace
 
-void SkinDraw_DrawHaloText(GfxGraphics &graphics, const std::string &text, const GfxRectF &layout,
-                           COLORREF textColour, COLORREF haloColour, int haloOffset, const std::string &fontName,
-                           int fontStyle, float fontSize, int alignment, int lineAlignment)
+void SkinDraw_DrawHaloText(GfxGraphics &graphics, const std::string &text, const GfxRectF &layout, COLORREF textColour,
+                           COLORREF haloColour, int haloOffset, const std::string &fontName, int fontStyle,
+                           float fontSize, int alignment, int lineAlignment)
 {
     const SkinTextStyle &style = SkinDraw_CachedTextStyle(fontName, fontSize, fontStyle, alignment, lineAlignment);
     const float d = static_cast<float>(haloOffset);

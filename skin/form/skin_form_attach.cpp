@@ -27,7 +27,6 @@ void AddCaptionButton(SkinFormRecord &form, CaptionButtonKind kind, const char *
     button.toolTipText = toolTipText;
 }
 
-
 void PlaceCaptionStrip(SkinFormRecord &form, const RECT &client)
 {
     int widths = 0;
@@ -130,8 +129,8 @@ void SkinManager_AttachForm(HWND window, const SkinAttachOptions &options)
     SkinControl_RunInstallers(formIndex, window);
 
     SkinFormRecord &form = *g_skinFormTable.At(formIndex);
-    form.previousProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, static_cast<LONG_PTR>(Skin_GetThunkEntry(g_skinManager.formProcThunk))));
+    form.previousProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        window, GWLP_WNDPROC, static_cast<LONG_PTR>(Skin_GetThunkEntry(g_skinManager.formProcThunk))));
     Skin_SetProp(window, SkinProp::Hw_hProc, reinterpret_cast<INT_PTR>(form.previousProc));
     Skin_SetProp(window, SkinProp::Hw_lbID, formIndex);
 }

@@ -94,8 +94,7 @@ bool Skin_PrepareSkinImage(int formIndex, GfxBitmap &bitmap)
     const ChosenPicture picture = ChoosePicture(*form);
     switch (picture.mode)
     {
-    case SkinImageMode::MirrorTiled:
-    {
+    case SkinImageMode::MirrorTiled: {
         GfxImage image;
         image.LoadFromBytes(picture.bytes);
         const int w = static_cast<int>(image.GetWidth());

@@ -163,8 +163,7 @@ SkinAnswer SkinForm_OnButtonUp(int formIndex, SkinFormRecord &form)
 {
     // The button of the last hit test acts; a close button ends the form, and the record with it.
     const int button = g_skinManager.hitCaptionButton;
-    if (g_skinManager.captionClickEntry != 0 && button >= 1 && button <= form.captionButtons.Count() &&
-        form.hasCaption)
+    if (g_skinManager.captionClickEntry != 0 && button >= 1 && button <= form.captionButtons.Count() && form.hasCaption)
         SkinManager_OnCaptionButtonClick(formIndex, button);
     return std::nullopt;
 }

@@ -131,8 +131,7 @@ bool HasRegion(HWND window, HRGN shape)
     return same;
 }
 
-template <class List>
-void InvalidateDirectChildren(const List &list, HWND form, BOOL erase)
+template <class List> void InvalidateDirectChildren(const List &list, HWND form, BOOL erase)
 {
     for (const auto &record : list)
         if (record->window != nullptr && GetParent(record->window) == form)

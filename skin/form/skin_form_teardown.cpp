@@ -21,8 +21,7 @@ void ReleaseBand(HDC &dc, HBITMAP &oldBitmap, HBITMAP &ownBitmap)
     ownBitmap = nullptr;
 }
 
-template <class List>
-void SetFormIndex(const List &list, const char *property, int formIndex)
+template <class List> void SetFormIndex(const List &list, const char *property, int formIndex)
 {
     for (const auto &record : list)
         if (record->window != nullptr)
@@ -90,7 +89,8 @@ void Skin_ReleaseSkinnedForms()
         Skin_ReleaseChildBrushes(*form);
         Skin_ReleaseFormDcs(*form);
         if (IsWindow(window))
-            for (const char *property : {SkinProp::Hw_lbID, SkinProp::Hw_hProc, SkinProp::Ck_Ycjdx, SkinProp::Ck_wtjbdx})
+            for (const char *property :
+                 {SkinProp::Hw_lbID, SkinProp::Hw_hProc, SkinProp::Ck_Ycjdx, SkinProp::Ck_wtjbdx})
                 Skin_RemoveProp(window, property);
     }
     g_skinFormTable.Clear();

@@ -4,9 +4,8 @@
 
 bool SkinFrameLayerKey::operator==(const SkinFrameLayerKey &other) const
 {
-    return width == other.width && height == other.height && mode == other.mode &&
-           baseColour == other.baseColour && captionGloss == other.captionGloss &&
-           captionHeight == other.captionHeight && hasCaption == other.hasCaption;
+    return width == other.width && height == other.height && mode == other.mode && baseColour == other.baseColour &&
+           captionGloss == other.captionGloss && captionHeight == other.captionHeight && hasCaption == other.hasCaption;
 }
 
 SkinFrameLayer::~SkinFrameLayer()

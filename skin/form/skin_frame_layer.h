@@ -38,7 +38,10 @@ public:
     // DC stays the layer's. Returns nullptr when no bitmap could be made (nothing is kept).
     HDC Restart(const SkinFrameLayerKey &key, const std::vector<uint8_t> &picture);
     // The layer's DC; nullptr before the first Restart.
-    HDC Dc() const { return dc_; }
+    HDC Dc() const
+    {
+        return dc_;
+    }
     void Release();
 
 private:

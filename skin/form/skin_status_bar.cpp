@@ -37,7 +37,7 @@ void DrawItemText(GfxGraphics &graphics, const SkinFormRecord &form, const Statu
     GfxSolidBrush brush;
     brush.Create(SkinDraw_RgbToArgb(form.statusInverseText ? ~g_baseColour & 0xFFFFFF : item.textColour));
     const SkinTextStyle &style = SkinDraw_CachedTextStyle(form.statusFontName, static_cast<float>(form.statusFontSize),
-                                                        kGfxFontStyleRegular, 0, 0, kGfxUnitPixel);
+                                                          kGfxFontStyleRegular, 0, 0, kGfxUnitPixel);
     graphics.DrawString(item.text, style.font, brush, layout, style.format);
 }
 } // namespace

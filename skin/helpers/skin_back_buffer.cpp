@@ -9,8 +9,9 @@ namespace
 {
 std::vector<BackBufferEntry>::iterator FindEntry(HDC dc)
 {
-    return std::find_if(g_backBufferRegistry.begin(), g_backBufferRegistry.end(),
-                        [dc](const BackBufferEntry &entry) { return entry.dc == dc; });
+    return std::find_if(g_backBufferRegistry.begin(), g_backBufferRegistry.end(), [dc](const BackBufferEntry &entry) {
+        return entry.dc == dc;
+    });
 }
 } // namespace
 

@@ -20,10 +20,22 @@ struct Target
     RECT area;
     bool backBuffer;
 
-    int X() const { return backBuffer ? 0 : area.left; }
-    int Y() const { return backBuffer ? 0 : area.top; }
-    int Width() const { return area.right - area.left; }
-    int Height() const { return area.bottom - area.top; }
+    int X() const
+    {
+        return backBuffer ? 0 : area.left;
+    }
+    int Y() const
+    {
+        return backBuffer ? 0 : area.top;
+    }
+    int Width() const
+    {
+        return area.right - area.left;
+    }
+    int Height() const
+    {
+        return area.bottom - area.top;
+    }
 };
 
 HDC ComposedDcOf(int formIndex)
@@ -47,8 +59,8 @@ const SkinChildRecord *ContainerOf(int formIndex, int containerIndex)
 // A source not drawn yet (0) leaves the target as it was.
 void CopyFrom(const Target &target, HDC source, const RECT &offset)
 {
-    BitBlt(target.dc, target.X(), target.Y(), target.Width(), target.Height(), source,
-           offset.left + target.area.left, offset.top + target.area.top, SRCCOPY);
+    BitBlt(target.dc, target.X(), target.Y(), target.Width(), target.Height(), source, offset.left + target.area.left,
+           offset.top + target.area.top, SRCCOPY);
 }
 
 // Blends the container's fill over one shape of the target DC.
@@ -88,9 +100,8 @@ void ApplyOwnFill(const Target &target, int formIndex, HWND control)
         FillShape(target.dc, *own, true, 0.0f, 5.0f, static_cast<float>(target.area.right),
                   static_cast<float>(target.area.bottom - 6));
     else
-        FillShape(target.dc, *own, false, static_cast<float>(target.area.left),
-                  static_cast<float>(target.area.top + 4), static_cast<float>(target.Width()),
-                  static_cast<float>(target.Height() - 4));
+        FillShape(target.dc, *own, false, static_cast<float>(target.area.left), static_cast<float>(target.area.top + 4),
+                  static_cast<float>(target.Width()), static_cast<float>(target.Height() - 4));
 }
 
 // Paints what lies under the control's area into the target; false when no skinned form owns the
@@ -141,8 +152,7 @@ bool PaintBackground(HWND control, const Target &target)
 }
 } // namespace
 
-bool Skin_LocateBackgroundSource(HWND control, int &formIndex, int &containerIndex, HWND &panelHost,
-                                 bool stopAtPanels)
+bool Skin_LocateBackgroundSource(HWND control, int &formIndex, int &containerIndex, HWND &panelHost, bool stopAtPanels)
 {
     auto isPanelHost = [stopAtPanels](HWND window) {
         return stopAtPanels && Skin_GetProp(window, SkinProp::Wxk_Zpf) == 1;

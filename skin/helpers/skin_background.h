@@ -9,8 +9,7 @@
 // skinned form supplies it directly (formIndex set). Otherwise it may have set formIndex and
 // containerIndex (a registered container), or panelHost (with stopAtPanels: a panel host, or the host
 // of a container inside a panel); callers set all three to 0 first.
-bool Skin_LocateBackgroundSource(HWND control, int &formIndex, int &containerIndex, HWND &panelHost,
-                                 bool stopAtPanels);
+bool Skin_LocateBackgroundSource(HWND control, int &formIndex, int &containerIndex, HWND &panelHost, bool stopAtPanels);
 // Index in the form's containers of the nearest ancestor container that paints itself below
 // stopWindow; 0 for none.
 int Skin_FindFillingContainer(int formIndex, HWND control, HWND stopWindow);

@@ -42,8 +42,8 @@ HWND ToolTip::Create(HWND owner, bool balloon)
     DWORD style = TTS_ALWAYSTIP;
     if (balloon)
         style |= TTS_BALLOON;
-    window_ = CreateWindowExA(0, TOOLTIPS_CLASSA, "", style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ = CreateWindowExA(0, TOOLTIPS_CLASSA, "", style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                              owner, nullptr, GetModuleHandleA(nullptr), nullptr);
     return window_;
 }
 

@@ -32,7 +32,10 @@ public:
     void SetToolRect(int id, const RECT &rect);
     void SetToolText(int id, const std::string &text);
     // 0 before Create.
-    HWND GetHandle() const { return window_; }
+    HWND GetHandle() const
+    {
+        return window_;
+    }
 
 private:
     void DestroyWindowIfAlive();

@@ -61,7 +61,9 @@ RECT Skin_ClientRectInWindow(HWND window)
     const int visibleWidth = client.right + ((style & WS_VSCROLL) != 0 ? 17 : 0);
     const int visibleHeight = client.bottom + ((style & WS_HSCROLL) != 0 ? 17 : 0);
     // Floor division: a window smaller than its client area still rounds down.
-    auto halfDown = [](int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); };
+    auto halfDown = [](int value) {
+        return value >= 0 ? value / 2 : -((1 - value) / 2);
+    };
     const int left = halfDown((outer.right - outer.left) - visibleWidth);
     const int top = halfDown((outer.bottom - outer.top) - visibleHeight);
     return RECT{left, top, left + client.right, top + client.bottom};

@@ -26,7 +26,8 @@ std::vector<uint8_t> FileAsPng(const std::string &file)
     return image.SaveToBytes(std::string(kGfxImageFormatPng));
 }
 
-std::vector<uint8_t> SkinPicture(const std::string &imageFile, const std::vector<uint8_t> &imageBytes, SkinImageMode mode)
+std::vector<uint8_t> SkinPicture(const std::string &imageFile, const std::vector<uint8_t> &imageBytes,
+                                 SkinImageMode mode)
 {
     if (mode == SkinImageMode::TopLeft || mode == SkinImageMode::TopRight || imageFile.empty())
         return Skin_PlacedImage(imageBytes, mode, g_baseColour, imageFile);
@@ -102,7 +103,8 @@ int SkinManager_SetTitleFont(HWND window, const std::optional<std::string> &font
     return 1;
 }
 
-int SkinManager_SetFormBackgroundImage(HWND window, const std::vector<uint8_t> &image, std::optional<SkinImageMode> mode)
+int SkinManager_SetFormBackgroundImage(HWND window, const std::vector<uint8_t> &image,
+                                       std::optional<SkinImageMode> mode)
 {
     SkinFormRecord *form = Skin_FormRecord(Skin_FindFormIndex(window));
     if (form == nullptr || image.empty())

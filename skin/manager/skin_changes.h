@@ -18,12 +18,15 @@
 // then recomposed and invalidated with its children; with neither picture nor base colour only the theme
 // colour changes.
 void SkinManager_SetSkin(const std::string &imageFile, const std::vector<uint8_t> &imageBytes,
-                         std::optional<COLORREF> baseColour = std::nullopt, std::optional<int> themeColour = std::nullopt,
+                         std::optional<COLORREF> baseColour = std::nullopt,
+                         std::optional<int> themeColour = std::nullopt,
                          std::optional<SkinImageMode> mode = std::nullopt);
 // Each value given replaces the form's; the title is redrawn at once.
 int SkinManager_SetTitleFont(HWND form, const std::optional<std::string> &fontName = std::nullopt,
-                             std::optional<int> fontSize = std::nullopt, std::optional<COLORREF> titleColour = std::nullopt,
-                             std::optional<COLORREF> haloColour = std::nullopt, std::optional<bool> bold = std::nullopt);
+                             std::optional<int> fontSize = std::nullopt,
+                             std::optional<COLORREF> titleColour = std::nullopt,
+                             std::optional<COLORREF> haloColour = std::nullopt,
+                             std::optional<bool> bold = std::nullopt);
 // The form's own picture (placement as given, else the form's) with its average colour; the form is
 // recomposed at its next paint. 0 also for an empty image.
 int SkinManager_SetFormBackgroundImage(HWND form, const std::vector<uint8_t> &image,

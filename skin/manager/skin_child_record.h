@@ -20,7 +20,10 @@ struct DockedChildEntry
 // One registered container of a skinned form: a zeroed record whose docked list holds one empty entry.
 struct SkinChildRecord
 {
-    SkinChildRecord() { dockedChildren.Append(); }
+    SkinChildRecord()
+    {
+        dockedChildren.Append();
+    }
 
     HWND window = nullptr;
     // Laid over the background of the container and of the controls inside it; 0 means no fill.

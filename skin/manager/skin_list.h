@@ -7,11 +7,13 @@
 #include <memory>
 #include <vector>
 
-template <class Record>
-class SkinList
+template <class Record> class SkinList
 {
 public:
-    int Count() const { return static_cast<int>(records_.size()); }
+    int Count() const
+    {
+        return static_cast<int>(records_.size());
+    }
 
     // The record at a 1-based position; nullptr outside 1..Count.
     Record *At(int position) const
@@ -65,11 +67,20 @@ public:
             records_.erase(records_.begin() + (position - 1));
     }
 
-    void Clear() { records_.clear(); }
+    void Clear()
+    {
+        records_.clear();
+    }
 
     // Iteration in list order over the owning pointers.
-    auto begin() const { return records_.begin(); }
-    auto end() const { return records_.end(); }
+    auto begin() const
+    {
+        return records_.begin();
+    }
+    auto end() const
+    {
+        return records_.end();
+    }
 
 private:
     std::vector<std::unique_ptr<Record>> records_;

@@ -10,8 +10,7 @@ SkinManager g_skinManager __attribute__((init_priority(102)));
 
 SkinManager::SkinManager()
     : formProcThunk(Skin_BuildMethodThunk(this, &SkinMemberMethod<&SkinManager::FormWindowProc>::Call, 4)),
-      captionClickThunk(
-          Skin_BuildMethodThunk(this, &SkinMemberMethod<&SkinManager::OnCaptionButtonClick>::Call, 2)),
+      captionClickThunk(Skin_BuildMethodThunk(this, &SkinMemberMethod<&SkinManager::OnCaptionButtonClick>::Call, 2)),
       captionClickEntry(Skin_GetThunkEntry(captionClickThunk))
 {
     g_baseColour = GetSysColor(COLOR_BTNFACE);

@@ -68,8 +68,7 @@ public:
     }
 
 private:
-    template <class List>
-    static auto Find(List &list, const char *name) -> decltype(&list[0])
+    template <class List> static auto Find(List &list, const char *name) -> decltype(&list[0])
     {
         for (auto &prop : list)
             if (std::strcmp(prop.name, name) == 0)

@@ -38,8 +38,7 @@ INT_PTR Skin_GetProp(HWND window, const char *name);
 // RemovePropA, and the property dropped from the table.
 void Skin_RemoveProp(HWND window, const char *name);
 // A handle kept in a property (HDC, HBITMAP, HBRUSH, HWND, WNDPROC).
-template <class Handle>
-Handle Skin_GetPropHandle(HWND window, const char *name)
+template <class Handle> Handle Skin_GetPropHandle(HWND window, const char *name)
 {
     return reinterpret_cast<Handle>(Skin_GetProp(window, name));
 }

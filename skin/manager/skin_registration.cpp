@@ -84,7 +84,8 @@ void SkinManager_SkinContainer(HWND container, std::optional<int> paintsSelf, CO
 void SkinManager_SetContainerFillAlpha(HWND container, int alpha)
 {
     SkinFormRecord *form = Skin_FormRecord(Skin_GetPropIndex(container, SkinProp::Hw_FuID));
-    SkinChildRecord *record = form == nullptr ? nullptr : form->containers.At(Skin_GetPropIndex(container, SkinProp::Hw_lbID));
+    SkinChildRecord *record =
+        form == nullptr ? nullptr : form->containers.At(Skin_GetPropIndex(container, SkinProp::Hw_lbID));
     if (record == nullptr || record->window != container || record->fillColour == 0)
         return;
     record->fillAlpha = static_cast<uint8_t>(alpha & 0xFF);

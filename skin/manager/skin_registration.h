@@ -21,8 +21,8 @@ int SkinManager_SkinFourStateButton(HWND button, const std::vector<uint8_t> &nor
                                     const std::vector<uint8_t> &disabled = {}, const std::string &toolTipText = "");
 // Registers a container of a skinned form (SkinContainer_Register) with the low byte of the alpha; a
 // container already registered keeps its first values, a window on no skinned form is left alone.
-void SkinManager_SkinContainer(HWND container, std::optional<int> paintsSelf = std::nullopt,
-                               COLORREF fillColour = 0, std::optional<int> fillAlpha = std::nullopt,
+void SkinManager_SkinContainer(HWND container, std::optional<int> paintsSelf = std::nullopt, COLORREF fillColour = 0,
+                               std::optional<int> fillAlpha = std::nullopt,
                                std::optional<int> frameStyle = std::nullopt);
 // The low byte of `alpha` becomes the fill alpha of a registered container that has a fill colour, which
 // is then invalidated; anything else is left alone.

@@ -19,8 +19,8 @@ struct TestFormOptions
 // faded copy), the title font, the status bar and its style, fullRedraw set.
 void Test_BuildFormRecord(int formIndex, const TestFormOptions &options);
 
-// Base of the composed-frame tests: the skin settings and the manager's frame margin are restored and the painting state of every record
-// (composed frame, bands, their bitmaps) is released after each test.
+// Base of the composed-frame tests: the skin settings and the manager's frame margin are restored and the painting
+// state of every record (composed frame, bands, their bitmaps) is released after each test.
 class SkinFormTest : public SkinWindowTest
 {
 protected:

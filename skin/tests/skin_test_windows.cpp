@@ -18,8 +18,8 @@ constexpr char kTestClass[] = "SkinTestWindow";
 void RegisterTestClassOnce()
 {
     static const bool registered = [] {
-        INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_DATE_CLASSES |
-                                                                        ICC_INTERNET_CLASSES};
+        INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                      ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
         InitCommonControlsEx(&controls);
         WNDCLASSA windowClass{};
         windowClass.lpfnWndProc = DefWindowProcA;
@@ -80,9 +80,8 @@ HWND Test_CreateChild(HWND parent, const char *className, DWORD style, int x, in
                       DWORD exStyle, const char *text)
 {
     RegisterTestClassOnce();
-    return CreateWindowExA(exStyle, className == nullptr ? kTestClass : className, text,
-                           WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+    return CreateWindowExA(exStyle, className == nullptr ? kTestClass : className, text, WS_CHILD | WS_VISIBLE | style,
+                           x, y, width, height, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
 int Test_AddFormRecord(HWND form)
@@ -169,7 +168,9 @@ COLORREF Test_BitmapPixel(HBITMAP bitmap, int x, int y)
 
 bool Test_NearColour(COLORREF a, COLORREF b, int tolerance)
 {
-    auto within = [tolerance](int x, int y) { return x - y <= tolerance && y - x <= tolerance; };
+    auto within = [tolerance](int x, int y) {
+        return x - y <= tolerance && y - x <= tolerance;
+    };
     return within(GetRValue(a), GetRValue(b)) && within(GetGValue(a), GetGValue(b)) &&
            within(GetBValue(a), GetBValue(b));
 }

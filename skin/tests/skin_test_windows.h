@@ -31,8 +31,14 @@ public:
     TestMemoryDc(const TestMemoryDc &) = delete;
     TestMemoryDc &operator=(const TestMemoryDc &) = delete;
 
-    HDC Dc() const { return dc_; }
-    HBITMAP Bitmap() const { return bitmap_; }
+    HDC Dc() const
+    {
+        return dc_;
+    }
+    HBITMAP Bitmap() const
+    {
+        return bitmap_;
+    }
     // 0x00BBGGRR of a pixel.
     COLORREF Pixel(int x, int y) const;
     void Fill(const RECT &rect, COLORREF colour);

@@ -4,7 +4,8 @@
 
 #include "skin/thunk/skin_thunk_pool.h"
 
-namespace {
+namespace
+{
 
 std::mutex g_slotLock;
 
@@ -41,7 +42,8 @@ void SkinThunkPools::Free(int pool, int slot)
 }
 
 MethodThunk::MethodThunk(MethodThunk &&other) noexcept
-    : pool_(std::exchange(other.pool_, -1)), slot_(std::exchange(other.slot_, -1)), entry_(std::exchange(other.entry_, 0))
+    : pool_(std::exchange(other.pool_, -1)), slot_(std::exchange(other.slot_, -1)),
+      entry_(std::exchange(other.entry_, 0))
 {
 }
 

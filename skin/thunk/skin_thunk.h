@@ -15,8 +15,7 @@ using SkinOneArgumentMethod = INT_PTR (*)(void *object, INT_PTR argument);
 using SkinThreadMethod = DWORD (*)(void *object, void *parameter);
 
 // SkinMemberMethod<&Class::Member>::Call is the bound method that calls that member function.
-template <auto Member>
-struct SkinMemberMethod;
+template <auto Member> struct SkinMemberMethod;
 
 template <class Object, class Result, class... Arguments, Result (Object::*Member)(Arguments...)>
 struct SkinMemberMethod<Member>
@@ -46,12 +45,17 @@ public:
     MethodThunk &operator=(const MethodThunk &) = delete;
     ~MethodThunk();
 
-    bool IsEmpty() const { return entry_ == 0; }
+    bool IsEmpty() const
+    {
+        return entry_ == 0;
+    }
 
 private:
     friend class SkinThunkPools;
     friend INT_PTR Skin_GetThunkEntry(const MethodThunk &thunk);
-    MethodThunk(int pool, int slot, INT_PTR entry) : pool_(pool), slot_(slot), entry_(entry) {}
+    MethodThunk(int pool, int slot, INT_PTR entry) : pool_(pool), slot_(slot), entry_(entry)
+    {
+    }
     void Release();
 
     int pool_ = -1;

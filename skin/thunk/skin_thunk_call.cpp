@@ -3,10 +3,10 @@
 
 #include "skin/thunk/skin_thunk.h"
 
-namespace {
+namespace
+{
 
-template <size_t>
-using Argument = INT_PTR;
+template <size_t> using Argument = INT_PTR;
 
 template <bool CallerCleans, size_t... I>
 INT_PTR CallWith(INT_PTR routine, const std::vector<INT_PTR> &arguments, std::index_sequence<I...>)
@@ -23,8 +23,7 @@ INT_PTR CallWith(INT_PTR routine, const std::vector<INT_PTR> &arguments, std::in
     }
 }
 
-template <bool CallerCleans>
-INT_PTR CallByCount(INT_PTR routine, const std::vector<INT_PTR> &arguments)
+template <bool CallerCleans> INT_PTR CallByCount(INT_PTR routine, const std::vector<INT_PTR> &arguments)
 {
     static_assert(kSkinMaxRoutineArguments == 4, "one case per count");
     switch (arguments.size())

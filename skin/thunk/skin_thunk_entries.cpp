@@ -9,26 +9,23 @@
 
 SkinThunkSlot g_skinThunkSlots[kSkinThunkPoolCount][kSkinLargestThunkPool];
 
-namespace {
+namespace
+{
 
-template <int Pool, class Signature>
-struct PoolEntries;
+template <int Pool, class Signature> struct PoolEntries;
 
-template <int Pool, class Result, class... Arguments>
-struct PoolEntries<Pool, Result(Arguments...)>
+template <int Pool, class Result, class... Arguments> struct PoolEntries<Pool, Result(Arguments...)>
 {
     using Method = Result (*)(void *object, Arguments...);
 
-    template <size_t Slot>
-    static Result CALLBACK Entry(Arguments... arguments)
+    template <size_t Slot> static Result CALLBACK Entry(Arguments... arguments)
     {
         const SkinThunkSlot &slot = g_skinThunkSlots[Pool][Slot];
         const SkinFpuGuard guard;
         return reinterpret_cast<Method>(slot.method)(slot.object, arguments...);
     }
 
-    template <size_t... Slots>
-    static std::array<INT_PTR, sizeof...(Slots)> Table(std::index_sequence<Slots...>)
+    template <size_t... Slots> static std::array<INT_PTR, sizeof...(Slots)> Table(std::index_sequence<Slots...>)
     {
         return {reinterpret_cast<INT_PTR>(&Entry<Slots>)...};
     }
@@ -45,11 +42,11 @@ static_assert(std::is_same_v<PoolEntries<kSkinTwoArgumentPool, TwoArgumentSignat
 static_assert(std::is_same_v<PoolEntries<kSkinOneArgumentPool, OneArgumentSignature>::Method, SkinOneArgumentMethod>);
 static_assert(std::is_same_v<PoolEntries<kSkinThreadPool, ThreadSignature>::Method, SkinThreadMethod>);
 
-template <int Pool, class Signature, int Count>
-INT_PTR EntryOf(int slot)
+template <int Pool, class Signature, int Count> INT_PTR EntryOf(int slot)
 {
     // Built on first use, so that thunks made while global objects are constructed find it ready.
-    static const std::array<INT_PTR, Count> entries = PoolEntries<Pool, Signature>::Table(std::make_index_sequence<Count>());
+    static const std::array<INT_PTR, Count> entries =
+        PoolEntries<Pool, Signature>::Table(std::make_index_sequence<Count>());
     return entries[static_cast<size_t>(slot)];
 }
 

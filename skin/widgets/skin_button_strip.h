@@ -34,7 +34,7 @@ struct ButtonStripItem
 
 class ButtonStrip
 {
-  public:
+public:
     // A zeroed strip with its window-procedure thunk built (Init).
     ButtonStrip();
     ButtonStrip(const ButtonStrip &) = delete;
@@ -115,7 +115,7 @@ class ButtonStrip
     int32_t highlightStyle = 0;
     int32_t captionColourMode = 0;
 
-  private:
+private:
     ButtonStripItem *Item(int position);
     const ButtonStripItem *Item(int position) const;
     void PlaceItem(ButtonStripItem &item, int position) const;

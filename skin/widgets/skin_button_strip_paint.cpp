@@ -39,8 +39,8 @@ void StrokeShape(GfxGraphics &graphics, bool tab, int x, int y, int width, int h
 }
 
 // Fills a rounded rectangle with a vertical gradient from its top edge down to `bottom`.
-void FillGradientRoundRect(GfxGraphics &graphics, float x, float y, float width, float height, int corner,
-                           float bottom, GfxArgb from, GfxArgb to)
+void FillGradientRoundRect(GfxGraphics &graphics, float x, float y, float width, float height, int corner, float bottom,
+                           GfxArgb from, GfxArgb to)
 {
     GfxPath path;
     path.Create();
@@ -168,8 +168,8 @@ void ButtonStrip::DrawItem(int position, GfxGraphics *graphics)
         if (frameStyle != 1)
         {
             GfxLinearGradientBrush gloss;
-            gloss.Create(GfxPointF{0.0f, 0.0f}, GfxPointF{0.0f, static_cast<float>(h)},
-                         SkinDraw_RgbToArgb(kWhite, 120), SkinDraw_RgbToArgb(kWhite, 0));
+            gloss.Create(GfxPointF{0.0f, 0.0f}, GfxPointF{0.0f, static_cast<float>(h)}, SkinDraw_RgbToArgb(kWhite, 120),
+                         SkinDraw_RgbToArgb(kWhite, 0));
             own.FillRectangle(gloss, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
         }
     }

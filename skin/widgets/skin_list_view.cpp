@@ -211,8 +211,7 @@ void SkinListView::DeleteAllItems()
 }
 
 int SkinListView::SetItem(int item, std::optional<int> column, const std::optional<std::string> &text,
-                          const std::optional<std::vector<uint8_t>> &icon,
-                          const std::optional<std::string> &secondLine)
+                          const std::optional<std::vector<uint8_t>> &icon, const std::optional<std::string> &secondLine)
 {
     SkinListViewItem *record = Item(item);
     if (record == nullptr)

@@ -78,7 +78,7 @@ struct SkinListViewColumn
 
 class SkinListView
 {
-  public:
+public:
     // A zeroed list with both thunks built.
     SkinListView();
     SkinListView(const SkinListView &) = delete;
@@ -111,7 +111,8 @@ class SkinListView
     void DeleteAllItems();
     // Report column 1 (or none): each value replaced only when given; a further column: the cell's text and
     // icon both replaced, an absent one emptied. Redraws the item. 0 for a number out of range.
-    int SetItem(int item, std::optional<int> column = std::nullopt, const std::optional<std::string> &text = std::nullopt,
+    int SetItem(int item, std::optional<int> column = std::nullopt,
+                const std::optional<std::string> &text = std::nullopt,
                 const std::optional<std::vector<uint8_t>> &icon = std::nullopt,
                 const std::optional<std::string> &secondLine = std::nullopt);
 
@@ -272,7 +273,7 @@ class SkinListView
     int32_t hostedVisible = 0;
     int32_t redrawOnInsert = 0;
 
-  private:
+private:
     // The item or column of a number, nullptr outside 1..count.
     SkinListViewItem *Item(int item);
     const SkinListViewItem *Item(int item) const;

@@ -37,8 +37,8 @@ void SkinListView::LayoutGrid()
         ++visibleRows;
     gridRowCount = n / columnCount + (n % columnCount != 0 ? 1 : 0);
     if (columnCount > 1)
-        gridSpacingX = static_cast<float>((width - 25.0 - leftMargin - static_cast<double>(columnCount) * gridCellWidth) /
-                                          (columnCount - 1));
+        gridSpacingX = static_cast<float>(
+            (width - 25.0 - leftMargin - static_cast<double>(columnCount) * gridCellWidth) / (columnCount - 1));
     const double content = static_cast<double>(gridRowCount) * rowPitch;
     if (gridRowCount > visibleRows || content + topMargin - height > 1e-7)
     {
@@ -156,8 +156,8 @@ void SkinListView::DrawGridCell(int item, GfxGraphics &graphics, bool inRender)
         const GfxRectF shape{static_cast<float>(X), static_cast<float>(Y), W - 1.0f, H - 1.0f};
         // Start alphas below 0 are held at 0 and outline alphas above 255 at 255.
         if (cell.selected != 0)
-            SkinListView_DrawHighlight(graphics, shape, shape.y, Y + H - 1.0f, 120, selectionAlpha - 30,
-                                       selectionAlpha, selectionAlpha + 30);
+            SkinListView_DrawHighlight(graphics, shape, shape.y, Y + H - 1.0f, 120, selectionAlpha - 30, selectionAlpha,
+                                       selectionAlpha + 30);
         else if (cell.hovered != 0)
             SkinListView_DrawHighlight(graphics, shape, shape.y, Y + H - 1.0f, 120, hoverAlpha - 30, hoverAlpha,
                                        hoverAlpha + 30);

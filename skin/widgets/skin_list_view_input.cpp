@@ -75,14 +75,16 @@ LRESULT SkinListView::WindowProc(HWND window, UINT message, WPARAM wParam, LPARA
             ClearHover(lastHotItem);
             if (SkinListViewItem *item = Item(hotItem))
             {
-                if (mode == ListViewMode_Report && hotColumn > 1 && hotColumn - 2 < static_cast<int>(item->cells.size()))
+                if (mode == ListViewMode_Report && hotColumn > 1 &&
+                    hotColumn - 2 < static_cast<int>(item->cells.size()))
                     item->cells[static_cast<size_t>(hotColumn - 2)].hovered = 1;
                 item->hovered = 1;
                 RedrawItem(hotItem);
             }
             lastHotItem = hotItem;
         }
-        else if (SkinListViewItem *item = hotItem > 0 ? Item(hotItem) : nullptr; item != nullptr && hotColumn != lastHotColumn)
+        else if (SkinListViewItem *item = hotItem > 0 ? Item(hotItem) : nullptr;
+                 item != nullptr && hotColumn != lastHotColumn)
         {
             const int cells = static_cast<int>(item->cells.size());
             if (lastHotColumn > 1 && lastHotColumn - 2 < cells)

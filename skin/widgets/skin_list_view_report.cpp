@@ -76,7 +76,8 @@ void DrawCellButton(GfxGraphics &graphics, const GfxRectF &cell, COLORREF button
     GfxPen outline;
     outline.Create(SkinDraw_RgbToArgb(kBlack, 60), 1.0f);
     graphics.DrawPath(outline, path);
-    SkinWidget_StrokeRoundRect(graphics, cx + 3.0f, by + 1.0f, cw - 6.0f, bh - 2.0f, 3, SkinDraw_RgbToArgb(kWhite, 100));
+    SkinWidget_StrokeRoundRect(graphics, cx + 3.0f, by + 1.0f, cw - 6.0f, bh - 2.0f, 3,
+                               SkinDraw_RgbToArgb(kWhite, 100));
     if (!hovered)
         return;
     GfxPath glow;
@@ -226,9 +227,8 @@ void SkinListView::DrawHeaderCell(int column, GfxGraphics &graphics, bool inRend
     }
     if (!record->title.empty())
     {
-        const GfxRectF box = record->icon.empty()
-                                 ? GfxRectF{r.x + 2.0f, r.y + (hh - 13.0f) / 2.0f, r.width - 2.0f, hh}
-                                 : GfxRectF{ix + s + 2.0f, r.y + (hh - 13.0f) / 2.0f, r.width - s, hh};
+        const GfxRectF box = record->icon.empty() ? GfxRectF{r.x + 2.0f, r.y + (hh - 13.0f) / 2.0f, r.width - 2.0f, hh}
+                                                  : GfxRectF{ix + s + 2.0f, r.y + (hh - 13.0f) / 2.0f, r.width - s, hh};
         GfxFont font;
         font.CreateFromName(kSkinDefaultFontName, 12.0f);
         GfxSolidBrush black;
@@ -318,8 +318,8 @@ void SkinListView::DrawReportRow(int item, GfxGraphics &graphics, bool inRender)
     if (hoverLook || row.selected != 0)
     {
         const bool rowLines = gridLines == 1 || gridLines == 3;
-        const GfxRectF shape = rowLines ? GfxRectF{L + 2.0f, T - 1.0f, W - 4.0f, H - 1.0f}
-                                        : GfxRectF{L + 2.0f, T, W - 4.0f, H - 2.0f};
+        const GfxRectF shape =
+            rowLines ? GfxRectF{L + 2.0f, T - 1.0f, W - 4.0f, H - 1.0f} : GfxRectF{L + 2.0f, T, W - 4.0f, H - 2.0f};
         if (row.selected != 0)
             SkinListView_DrawHighlight(graphics, shape, shape.y, T + H - 2.0f, 80,
                                        static_cast<int>(selectionAlpha * 0.5), selectionAlpha, selectionAlpha + 20);
@@ -402,10 +402,9 @@ void SkinListView::DrawReportRow(int item, GfxGraphics &graphics, bool inRender)
             }
             if (!cell.text.empty())
             {
-                const GfxRectF box = !cell.icon.empty()
-                                         ? GfxRectF{iconX + cellIconWidth + 2.0f, cy + 2.0f, cw - cellIconWidth - 2.0f,
-                                                    rh - 4.0f}
-                                         : GfxRectF{cx + 2.0f, cy + 2.0f, cw - 4.0f, rh - 4.0f};
+                const GfxRectF box = !cell.icon.empty() ? GfxRectF{iconX + cellIconWidth + 2.0f, cy + 2.0f,
+                                                                   cw - cellIconWidth - 2.0f, rh - 4.0f}
+                                                        : GfxRectF{cx + 2.0f, cy + 2.0f, cw - 4.0f, rh - 4.0f};
                 const COLORREF colour =
                     row.selected != 0 ? selectedTextColour : FirstSet(cell.textColour, col.textColour, textColour);
                 const int align = button && cell.icon.empty() ? kAlignCentre : col.textAlign;

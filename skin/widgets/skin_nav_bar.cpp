@@ -202,7 +202,10 @@ int NavBar::RemoveItem(int item)
     items.erase(items.begin() + (item - 1));
     itemRects.erase(itemRects.begin() + (item - 1));
     const int count = static_cast<int>(items.size());
-    separators.erase(std::remove_if(separators.begin(), separators.end(), [count](int32_t k) { return k >= count; }),
+    separators.erase(std::remove_if(separators.begin(), separators.end(),
+                                    [count](int32_t k) {
+                                        return k >= count;
+                                    }),
                      separators.end());
     LayoutItems();
     Invalidate();

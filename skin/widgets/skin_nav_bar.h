@@ -51,7 +51,7 @@ struct NavBarItem
 
 class NavBar
 {
-  public:
+public:
     // A zeroed bar with its window-procedure thunk built.
     NavBar();
     NavBar(const NavBar &) = delete;
@@ -156,7 +156,7 @@ class NavBar
     int32_t tracking = 0;
     int32_t buttonDown = 0;
 
-  private:
+private:
     // The item of a number, nullptr outside 1..count.
     NavBarItem *Item(int item);
     const NavBarItem *Item(int item) const;

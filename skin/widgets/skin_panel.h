@@ -115,7 +115,7 @@ struct PanelTextOptions
 
 class SkinPanel
 {
-  public:
+public:
     // A zeroed panel after Init; the stop and start events of the animation are made here.
     SkinPanel();
     ~SkinPanel();
@@ -240,7 +240,7 @@ class SkinPanel
     // animation thread while it draws one frame.
     std::mutex bufferLock;
 
-  private:
+private:
     // Adds the figure of `shape` on the rectangle; shapes 2, 3 and others add nothing.
     void AddShapeFigure(GfxPath &path, float x, float y, float width, float height) const;
     // Render step 9 and RenderBackgroundRect: the picture drawn by imageLayout inside the content.

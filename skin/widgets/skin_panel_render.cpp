@@ -26,7 +26,9 @@ GfxRectF SkinPanel::ContentRect(int width, int height) const
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
     const float s = static_cast<float>(edgeSize);
-    auto truncated = [](float value) { return static_cast<float>(static_cast<int>(value)); };
+    auto truncated = [](float value) {
+        return static_cast<float>(static_cast<int>(value));
+    };
     switch (edgeSide)
     {
     case PanelEdgeSide_All:

@@ -48,7 +48,7 @@ struct ScrollBarPartRects
 
 class SkinScrollBar
 {
-  public:
+public:
     SkinScrollBar(const SkinScrollBar &) = delete;
     SkinScrollBar &operator=(const SkinScrollBar &) = delete;
 
@@ -124,17 +124,35 @@ class SkinScrollBar
     ScrollBarPart hotPart = static_cast<ScrollBarPart>(0);
     ScrollBarPart lastHotPart = static_cast<ScrollBarPart>(0);
 
-  protected:
+protected:
     explicit SkinScrollBar(bool vertical);
 
-  private:
+private:
     // Position and extent of a rectangle along the bar's axis and across it.
-    float &Along(GfxRectF &rect) const { return vertical_ ? rect.y : rect.x; }
-    float Along(const GfxRectF &rect) const { return vertical_ ? rect.y : rect.x; }
-    float &Length(GfxRectF &rect) const { return vertical_ ? rect.height : rect.width; }
-    float Length(const GfxRectF &rect) const { return vertical_ ? rect.height : rect.width; }
-    float &Across(GfxRectF &rect) const { return vertical_ ? rect.x : rect.y; }
-    float &Thickness(GfxRectF &rect) const { return vertical_ ? rect.width : rect.height; }
+    float &Along(GfxRectF &rect) const
+    {
+        return vertical_ ? rect.y : rect.x;
+    }
+    float Along(const GfxRectF &rect) const
+    {
+        return vertical_ ? rect.y : rect.x;
+    }
+    float &Length(GfxRectF &rect) const
+    {
+        return vertical_ ? rect.height : rect.width;
+    }
+    float Length(const GfxRectF &rect) const
+    {
+        return vertical_ ? rect.height : rect.width;
+    }
+    float &Across(GfxRectF &rect) const
+    {
+        return vertical_ ? rect.x : rect.y;
+    }
+    float &Thickness(GfxRectF &rect) const
+    {
+        return vertical_ ? rect.width : rect.height;
+    }
     // The signed coordinate of a packed point along the axis.
     int AlongOf(LPARAM point) const;
     // Pixels the thumb can move; the range and travel allow a thumb mapping.
@@ -148,12 +166,16 @@ class SkinScrollBar
 
 class SkinVScrollBar : public SkinScrollBar
 {
-  public:
-    SkinVScrollBar() : SkinScrollBar(true) {}
+public:
+    SkinVScrollBar() : SkinScrollBar(true)
+    {
+    }
 };
 
 class SkinHScrollBar : public SkinScrollBar
 {
-  public:
-    SkinHScrollBar() : SkinScrollBar(false) {}
+public:
+    SkinHScrollBar() : SkinScrollBar(false)
+    {
+    }
 };

@@ -5,7 +5,8 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Calls visit(name, isFolder) for every entry of folder but "." and ".."; false when it cannot be read.
 bool ForEachEntry(const std::string &folder, const std::function<void(const std::string &, bool)> &visit)
@@ -15,7 +16,8 @@ bool ForEachEntry(const std::string &folder, const std::function<void(const std:
     if (search == INVALID_HANDLE_VALUE)
         return false;
     const std::unique_ptr<void, decltype(&FindClose)> searchGuard(search, &FindClose);
-    do {
+    do
+    {
         const std::string name = found.cFileName;
         if (name != "." && name != "..")
             visit(name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);

@@ -6,7 +6,8 @@
 #include "app/data/run_directory.h"
 #include "platform/db/tests/sqlite_fixture.h"
 
-namespace {
+namespace
+{
 
 // Code page 936 characters whose trail byte is 0x5C, the byte of "\": "乗" 0x81 0x5C, "揬" 0x93 0x5C.
 #define TRAIL_5C_A "乗"
@@ -38,9 +39,10 @@ TEST(PathText, PartsThatCouldLeaveTheirFolderAreRefused)
         const char *value;
         bool safe;
     } cases[] = {
-        {"Lesson1", true},   {TRAIL_5C_A, true}, {"L" TRAIL_5C_B "01", true}, {"a.b", true}, {"", true},
-        {"a\\b", false},     {"a/b", false},     {"C:x", false},              {"..", false}, {"..\\..\\x", false},
-        {"a..b", false},     {TRAIL_5C_A "\\x", false},
+        {"Lesson1", true},    {TRAIL_5C_A, true}, {"L" TRAIL_5C_B "01", true},
+        {"a.b", true},        {"", true},         {"a\\b", false},
+        {"a/b", false},       {"C:x", false},     {"..", false},
+        {"..\\..\\x", false}, {"a..b", false},    {TRAIL_5C_A "\\x", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(PathText_IsSafePart(c.value), c.safe) << c.value;
@@ -62,8 +64,14 @@ TEST(RunDirectory, IsTheProgramFolderUnlessOverridden)
 class CoursePathsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RunDirectory_SetOverride(run); }
-    void TearDown() override { RunDirectory_SetOverride(""); }
+    void SetUp() override
+    {
+        RunDirectory_SetOverride(run);
+    }
+    void TearDown() override
+    {
+        RunDirectory_SetOverride("");
+    }
     const std::string run = "C:\\" TRAIL_5C_A "\\run";
 };
 

@@ -9,20 +9,27 @@
 #include "app/data/run_directory.h"
 #include "platform/db/tests/sqlite_fixture.h"
 
-namespace {
+namespace
+{
 
 class CourseSettingsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RunDirectory_SetOverride(run.Path()); }
-    void TearDown() override { RunDirectory_SetOverride(""); }
+    void SetUp() override
+    {
+        RunDirectory_SetOverride(run.Path());
+    }
+    void TearDown() override
+    {
+        RunDirectory_SetOverride("");
+    }
     TempFolder run{"乗"};
 };
 
 TEST_F(CourseSettingsTest, MissingFileSectionOrKeyGivesTheDefault)
 {
     const std::string file = run.File("setting\\test.ini");
-    EXPECT_EQ(Ini_Read(file, "节", "键", "默认"), "默认");  // no file, no folder
+    EXPECT_EQ(Ini_Read(file, "节", "键", "默认"), "默认"); // no file, no folder
     ASSERT_TRUE(Ini_Write(file, "节", "键", "值"));
     ASSERT_TRUE(Ini_Write(file, "节", "空键", ""));
     EXPECT_EQ(Ini_Read(file, "节", "键", "默认"), "值");
@@ -51,7 +58,7 @@ TEST_F(CourseSettingsTest, CourseSelectionDefaultsAndRoundTrip)
     EXPECT_EQ(stored.courseIndex, "Lesson2");
     // The file is code page 936 text, as the other program and the sample course expect.
     const std::string bytes = Fixture_ReadFile(SettingsIniPath());
-    EXPECT_NE(bytes.find("[\xBF\xCE\xB3\xCC\xD1\xA1\xD4\xF1]"), std::string::npos) << bytes;  // [课程选择]
+    EXPECT_NE(bytes.find("[\xBF\xCE\xB3\xCC\xD1\xA1\xD4\xF1]"), std::string::npos) << bytes; // [课程选择]
 }
 
 TEST_F(CourseSettingsTest, ACourseSelectionIsStoredWholeOrNotAtAll)

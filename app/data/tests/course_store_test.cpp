@@ -12,7 +12,8 @@
 #include "platform/db/record_set.h"
 #include "platform/db/tests/sqlite_fixture.h"
 
-namespace {
+namespace
+{
 
 // Rows are stored with the parts interleaved, so an order that follows the keys would show.
 const char kStudySql[] =
@@ -35,10 +36,14 @@ const char kStudySql[] =
 const char kExerciseSql[] =
     "CREATE TABLE lianxi (id TEXT, biaoshi TEXT, timu TEXT, a TEXT, b TEXT, c TEXT, d TEXT, daan TEXT,"
     " xuanxiang TEXT, sound TEXT, nin TEXT, shuru TEXT);"
-    "INSERT INTO lianxi VALUES ('Lesson1音选日句子', 'Q1', '?', 'あ', 'い', 'う', 'え', 'あ', '', 'L1H01', '正确', 'あ');"
-    "INSERT INTO lianxi VALUES ('Lesson1日选中单词', 'W1', '本', '书', '猫', '狗', '山', '书', '', 'L1D01', '错误', '猫');"
-    "INSERT INTO lianxi VALUES ('Lesson1音选日句子', 'Q''2\\', '?', 'あ', 'い', 'う', 'え', 'い', '', 'L1H02', '错误', 'う');"
-    "INSERT INTO lianxi VALUES ('Lesson1音选日句子', 'Q3', '?', 'あ', 'い', 'う', 'え', 'う', '', 'L1K01', '您未做此题', '');";
+    "INSERT INTO lianxi VALUES ('Lesson1音选日句子', 'Q1', '?', 'あ', 'い', 'う', 'え', 'あ', '', 'L1H01', '正确', "
+    "'あ');"
+    "INSERT INTO lianxi VALUES ('Lesson1日选中单词', 'W1', '本', '书', '猫', '狗', '山', '书', '', 'L1D01', '错误', "
+    "'猫');"
+    "INSERT INTO lianxi VALUES ('Lesson1音选日句子', 'Q''2\\', '?', 'あ', 'い', 'う', 'え', 'い', '', 'L1H02', '错误', "
+    "'う');"
+    "INSERT INTO lianxi VALUES ('Lesson1音选日句子', 'Q3', '?', 'あ', 'い', 'う', 'え', 'う', '', 'L1K01', "
+    "'您未做此题', '');";
 
 class CourseStoreTest : public ::testing::Test
 {
@@ -51,7 +56,10 @@ protected:
         ASSERT_TRUE(Fixture_CreateDatabase(StudyDatabase(), kStudySql));
         ASSERT_TRUE(Fixture_CreateDatabase(ExerciseDatabase(), kExerciseSql));
     }
-    void TearDown() override { RunDirectory_SetOverride(""); }
+    void TearDown() override
+    {
+        RunDirectory_SetOverride("");
+    }
 
     // The item keys a query returns on a fresh connection, in record set order.
     static std::vector<std::string> Keys(const std::string &database, const SqlQuery &query)
@@ -92,28 +100,41 @@ TEST_F(CourseStoreTest, NamedQueriesKeepTheirTextsAndSelectTheirRows)
         KeyList keys;
     } cases[] = {
         {StudyPartQuery("Lesson1会话"), study, "SELECT * FROM study WHERE id = ?", {"L1H01", "L1H02"}},
-        {StudyPartQuery("Lesson1单词"), study, "SELECT * FROM study WHERE id = ?",
+        {StudyPartQuery("Lesson1单词"),
+         study,
+         "SELECT * FROM study WHERE id = ?",
          {"L1D01", "L1D02", "L1D03", "L1D04", "L1D05"}},
         {StudyPartQuery("Lesson3会话"), study, "SELECT * FROM study WHERE id = ?", {}},
-        {StudyWordListQuery("Lesson1单词", 3), study, "SELECT * FROM study WHERE id = ? AND cihui = ?",
+        {StudyWordListQuery("Lesson1单词", 3),
+         study,
+         "SELECT * FROM study WHERE id = ? AND cihui = ?",
          {"L1D02", "L1D03"}},
         {StudyWordListQuery("Lesson1单词", 4), study, "SELECT * FROM study WHERE id = ? AND cihui = ?", {"L1D05"}},
-        {StudyBookQuery("Lesson1单词", "2", 3), study,
-         "SELECT * FROM study WHERE id = ? and shengciben = ? AND cihui = ?", {"L1D02"}},
-        {StudyBookQuery("Lesson1会话", "2", 0), study, "SELECT * FROM study WHERE id = ? and shengciben = ?",
+        {StudyBookQuery("Lesson1单词", "2", 3),
+         study,
+         "SELECT * FROM study WHERE id = ? and shengciben = ? AND cihui = ?",
+         {"L1D02"}},
+        {StudyBookQuery("Lesson1会话", "2", 0),
+         study,
+         "SELECT * FROM study WHERE id = ? and shengciben = ?",
          {"L1H02"}},
         {StudyBookQuery("Lesson1会话", "1", 0), study, "SELECT * FROM study WHERE id = ? and shengciben = ?", {}},
-        {StudyTextsQuery("Lesson1"), study, "SELECT * FROM study WHERE id = ? OR id = ?",
+        {StudyTextsQuery("Lesson1"),
+         study,
+         "SELECT * FROM study WHERE id = ? OR id = ?",
          {"L1H01", "L1K02", "L1H02", "L1'K\\03", "L1K01"}},
         {StudyItemQuery("L1'K\\03"), study, "SELECT * FROM study WHERE biaoshi = ?", {"L1'K\\03"}},
         {StudyItemQuery("L1'K"), study, "SELECT * FROM study WHERE biaoshi = ?", {}},
         {StudyWordItemQuery("L1D04"), study, "SELECT * FROM study WHERE  biaoshi = ?", {"L1D04"}},
         {ExerciseSetQuery("Lesson1音选日句子"), exercise, "SELECT * FROM lianxi WHERE id = ?", {"Q1", "Q'2\\", "Q3"}},
-        {ExerciseWrongQuery("Lesson1音选日句子"), exercise, "SELECT * FROM lianxi WHERE id = ? AND nin = '错误'",
+        {ExerciseWrongQuery("Lesson1音选日句子"),
+         exercise,
+         "SELECT * FROM lianxi WHERE id = ? AND nin = '错误'",
          {"Q'2\\"}},
         {ExerciseQuestionQuery("Q'2\\"), exercise, "SELECT * FROM lianxi WHERE biaoshi = ?", {"Q'2\\"}},
     };
-    for (const auto &c : cases) {
+    for (const auto &c : cases)
+    {
         EXPECT_EQ(c.query.sql, c.sql);
         EXPECT_EQ(Keys(c.database, c.query), c.keys) << c.query.sql;
     }
@@ -152,8 +173,10 @@ TEST_F(CourseStoreTest, VocabularyLevelWriteMovesAnItemBetweenBookViews)
     EXPECT_EQ(Keys(StudyDatabase(), StudyBookQuery("Lesson1课文", "1", 0)), (KeyList{"L1'K\\03"}));
 
     ASSERT_TRUE(VocabularyLevelWrite(records, "L1D02", true, ""));
-    for (const char *level : {"1", "2", "3"}) {
-        for (int list = 1; list <= 4; ++list) {
+    for (const char *level : {"1", "2", "3"})
+    {
+        for (int list = 1; list <= 4; ++list)
+        {
             for (const std::string &key : Keys(StudyDatabase(), StudyBookQuery("Lesson1单词", level, list)))
                 EXPECT_NE(key, "L1D02") << level << " " << list;
         }
@@ -190,7 +213,8 @@ TEST_F(CourseStoreTest, ExerciseSetResetClearsOnlyItsSetAndClosesTheConnection)
     ASSERT_TRUE(ExerciseSetReset(connection, records, "Lesson1音选日句子"));
     EXPECT_FALSE(records.IsOpen());
     EXPECT_FALSE(connection.IsOpen());
-    for (const char *key : {"Q1", "Q'2\\", "Q3"}) {
+    for (const char *key : {"Q1", "Q'2\\", "Q3"})
+    {
         EXPECT_EQ(ExerciseField(key, kExerciseResult), "您未做此题") << key;
         EXPECT_EQ(ExerciseField(key, kExerciseChosen), "") << key;
     }

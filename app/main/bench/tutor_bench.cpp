@@ -35,7 +35,8 @@
 #include "tests/support/course_copy.h"
 #include "tests/support/folder_tree.h"
 
-namespace {
+namespace
+{
 
 constexpr int kRepeats = 9;
 constexpr int kListedItems = 300;
@@ -83,7 +84,8 @@ void PaintNow(HWND window)
 
 LRESULT CALLBACK BareWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_PAINT) {
+    if (message == WM_PAINT)
+    {
         PAINTSTRUCT paint;
         BeginPaint(window, &paint);
         EndPaint(window, &paint);
@@ -203,10 +205,15 @@ bool AddBenchPart(const std::string &database)
     bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
               sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) == SQLITE_OK;
     const std::string part = AnsiToUtf8(kBenchPart);
-    for (int i = 1; ok && i <= kListedItems; ++i) {
+    for (int i = 1; ok && i <= kListedItems; ++i)
+    {
         const std::string n = std::to_string(i);
-        const std::string texts[] = {part, part + n, AnsiToUtf8("これは例文です。") + n, AnsiToUtf8("这是例句。") + n,
-                                     AnsiToUtf8("これはれいぶんです。"), "bench" + n};
+        const std::string texts[] = {part,
+                                     part + n,
+                                     AnsiToUtf8("これは例文です。") + n,
+                                     AnsiToUtf8("这是例句。") + n,
+                                     AnsiToUtf8("これはれいぶんです。"),
+                                     "bench" + n};
         for (int column = 0; column < 6; ++column)
             sqlite3_bind_text(insert, column + 1, texts[column].c_str(), -1, SQLITE_TRANSIENT);
         ok = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
@@ -239,8 +246,10 @@ double RawStudyQuery(const std::string &database)
         sqlite3_bind_text(query, 1, part.c_str(), -1, SQLITE_TRANSIENT);
         std::vector<std::string> cells;
         rows = 0;
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(query); ++column) {
+        while (sqlite3_step(query) == SQLITE_ROW)
+        {
+            for (int column = 0; column < sqlite3_column_count(query); ++column)
+            {
                 const unsigned char *text = sqlite3_column_text(query, column);
                 cells.emplace_back(text ? reinterpret_cast<const char *>(text) : "");
             }
@@ -262,7 +271,8 @@ int main()
     const std::string folder = FolderTree_TempPath("quendle_bench_" + std::to_string(GetCurrentProcessId()));
     // Wine hands out small process ids again: a run that was stopped may have left its copy behind.
     FolderTree_Remove(folder);
-    if (!CourseCopy_Make(folder, false) || !AddBenchPart(folder + "\\pic\\lianxi\\dc.bmp")) {
+    if (!CourseCopy_Make(folder, false) || !AddBenchPart(folder + "\\pic\\lianxi\\dc.bmp"))
+    {
         std::printf("could not lay out the sample course in %s\n", folder.c_str());
         return 1;
     }

@@ -13,12 +13,13 @@
 #include "platform/db/ansi_utf8.h"
 #include "platform/forms/form.h"
 
-namespace {
+namespace
+{
 
 struct CourseCase
 {
     const char *name;
-    int pickedRow;      // -1: none
+    int pickedRow; // -1: none
     const char *button;
     const char *storedName;
     const char *storedIndex;
@@ -39,7 +40,8 @@ TEST_P(CourseWindowTest, StoresTheCourseOnlyWhenARowWasPickedAndOkPressed)
     EXPECT_EQ(ListColumn(list, 0), QueryColumn(StudyDatabase(), CourseListQuery(), "kecheng"));
     EXPECT_EQ(ListColumn(list, 1), QueryColumn(StudyDatabase(), CourseListQuery(), "kb"));
     EXPECT_EQ(window["课程标签"].Text(), "第一课");
-    if (c.pickedRow >= 0) {
+    if (c.pickedRow >= 0)
+    {
         list.SelectRow(c.pickedRow);
         EXPECT_EQ(window["课程标签"].Text(), list.Cell(c.pickedRow, 0));
         EXPECT_EQ(window["kb标签"].Text(), list.Cell(c.pickedRow, 1));
@@ -55,12 +57,13 @@ TEST_P(CourseWindowTest, StoresTheCourseOnlyWhenARowWasPickedAndOkPressed)
     EXPECT_EQ(MainWindow_Form()["当前课程名称标签"].Text(), "Lesson1  家庭问候");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, CourseWindowTest,
-    ::testing::Values(CourseCase{"OkAfterPick", 2, "确定按钮", "Lesson3  周末购物", "Lesson3"},
-                      CourseCase{"CancelAfterPick", 1, "取消按钮", "Lesson1  家庭问候", "Lesson1"},
-                      CourseCase{"OkWithoutPick", -1, "确定按钮", "Lesson1  家庭问候", "Lesson1"}),
-    [](const ::testing::TestParamInfo<CourseCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, CourseWindowTest,
+                         ::testing::Values(CourseCase{"OkAfterPick", 2, "确定按钮", "Lesson3  周末购物", "Lesson3"},
+                                           CourseCase{"CancelAfterPick", 1, "取消按钮", "Lesson1  家庭问候", "Lesson1"},
+                                           CourseCase{"OkWithoutPick", -1, "确定按钮", "Lesson1  家庭问候", "Lesson1"}),
+                         [](const ::testing::TestParamInfo<CourseCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 using CourseWindowRowTest = MainWindowTest;
 

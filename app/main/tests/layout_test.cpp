@@ -6,7 +6,8 @@
 #include "app/main/program_state.h"
 #include "platform/forms/form.h"
 
-namespace {
+namespace
+{
 
 struct Size
 {
@@ -17,10 +18,22 @@ struct Size
 class LayoutTest : public MainWindowTest, public ::testing::WithParamInterface<Size>
 {
 protected:
-    int Left(const char *name) { return MainWindow_Form()[name].Left(); }
-    int Top(const char *name) { return MainWindow_Form()[name].Top(); }
-    int Width(const char *name) { return MainWindow_Form()[name].Width(); }
-    int Height(const char *name) { return MainWindow_Form()[name].Height(); }
+    int Left(const char *name)
+    {
+        return MainWindow_Form()[name].Left();
+    }
+    int Top(const char *name)
+    {
+        return MainWindow_Form()[name].Top();
+    }
+    int Width(const char *name)
+    {
+        return MainWindow_Form()[name].Width();
+    }
+    int Height(const char *name)
+    {
+        return MainWindow_Form()[name].Height();
+    }
 };
 
 TEST_P(LayoutTest, PagesFollowTheWindowSize)

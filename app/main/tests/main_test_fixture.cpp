@@ -19,7 +19,8 @@
 #include "tests/support/course_copy.h"
 #include "tests/support/folder_tree.h"
 
-namespace {
+namespace
+{
 
 struct ModalWatch
 {
@@ -50,8 +51,8 @@ void CALLBACK OnModalWatch(HWND, UINT, UINT_PTR id, DWORD)
 SampleCourseCopy::SampleCourseCopy()
 {
     static int count = 0;
-    path_ = FolderTree_TempPath("quendle_main_" + std::to_string(GetCurrentProcessId()) + "_" +
-                                std::to_string(++count));
+    path_ =
+        FolderTree_TempPath("quendle_main_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++count));
     FolderTree_Remove(path_);
     CreateDirectoryA(path_.c_str(), nullptr);
     for (const char *folder : {"pic", "setting", "图片", "temp"})
@@ -162,7 +163,8 @@ std::vector<HGDIOBJ> Test_SkinHandlesOf(HWND form)
                            static_cast<HGDIOBJ>(record->statusBandDc), static_cast<HGDIOBJ>(record->captionBandBitmap),
                            static_cast<HGDIOBJ>(record->statusBandBitmap)})
         add(handle);
-    for (const SkinChildBrush &pair : record->childBrushes) {
+    for (const SkinChildBrush &pair : record->childBrushes)
+    {
         add(pair.brush);
         add(pair.bitmap);
     }
@@ -172,7 +174,8 @@ std::vector<HGDIOBJ> Test_SkinHandlesOf(HWND form)
 std::vector<HGDIOBJ> Test_BackBufferHandles()
 {
     std::vector<HGDIOBJ> handles;
-    for (const BackBufferEntry &entry : g_backBufferRegistry) {
+    for (const BackBufferEntry &entry : g_backBufferRegistry)
+    {
         handles.push_back(entry.dc);
         handles.push_back(entry.bitmap);
     }

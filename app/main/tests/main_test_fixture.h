@@ -29,8 +29,14 @@ public:
     SampleCourseCopy(const SampleCourseCopy &) = delete;
     SampleCourseCopy &operator=(const SampleCourseCopy &) = delete;
 
-    const std::string &Path() const { return path_; }
-    std::string File(const std::string &relative) const { return path_ + "\\" + relative; }
+    const std::string &Path() const
+    {
+        return path_;
+    }
+    std::string File(const std::string &relative) const
+    {
+        return path_ + "\\" + relative;
+    }
 
 private:
     std::string path_;

@@ -16,7 +16,8 @@
 #include "skin/widgets/skin_list_view.h"
 #include "skin/widgets/skin_nav_bar.h"
 
-namespace {
+namespace
+{
 
 using MainWindowSkinTest = MainWindowTest;
 
@@ -40,7 +41,12 @@ TEST_F(MainWindowSkinTest, EachNavigationItemRunsTheActionOfItsPlaceInTheBar)
     EXPECT_EQ(Page(), 1);
     ClickNavItem(3);
     EXPECT_EQ(Page(), 2);
-    EXPECT_TRUE(WhileModalOpen(CourseWindow_Form(), [] { ClickNavItem(4); }, [] {}));
+    EXPECT_TRUE(WhileModalOpen(
+        CourseWindow_Form(),
+        [] {
+            ClickNavItem(4);
+        },
+        [] {}));
     ClickNavItem(5);
     ASSERT_EQ(launcher.Starts().size(), 1u);
     EXPECT_NE(launcher.Starts()[0].path.find("Pocketlet.exe"), std::string::npos);
@@ -59,14 +65,19 @@ TEST_F(MainWindowSkinTest, ATopicPressOpensTheBasicsWindowOfThatTopic)
 {
     StartMainWindow();
     ASSERT_EQ(g_basicsTopicList->GetItemCount(), kBasicsTopicCount);
-    for (int topic = 1; topic <= kBasicsTopicCount; ++topic) {
+    for (int topic = 1; topic <= kBasicsTopicCount; ++topic)
+    {
         SCOPED_TRACE(topic);
         EXPECT_EQ(g_basicsTopicList->GetItemText(topic), BasicsWindow_TopicTitles()[topic - 1]);
         std::string title;
         EXPECT_TRUE(WhileModalOpen(
             BasicsWindow_Form(),
-            [topic] { PressListItem(*g_basicsTopicList, MainWindow_Form()["入门基础列表标签"], topic); },
-            [&title] { title = BasicsWindow_Form().Title(); }));
+            [topic] {
+                PressListItem(*g_basicsTopicList, MainWindow_Form()["入门基础列表标签"], topic);
+            },
+            [&title] {
+                title = BasicsWindow_Form().Title();
+            }));
         EXPECT_EQ(title, BasicsWindow_TopicTitles()[topic - 1]);
     }
 }
@@ -79,12 +90,16 @@ TEST_F(MainWindowSkinTest, AModePressStartsThePracticeOfThatMode)
     const struct
     {
         int mode;
-        const char *choiceMode;  // nullptr: a practice of its own page
+        const char *choiceMode; // nullptr: a practice of its own page
         int practicePage;
-    } steps[] = {{2, kModeJapaneseToChinese, 0}, {3, kModeChineseToJapanese, 0}, {4, nullptr, 1},
-                 {5, nullptr, 2},            {1, kModeSoundToJapanese, 0}};
+    } steps[] = {{2, kModeJapaneseToChinese, 0},
+                 {3, kModeChineseToJapanese, 0},
+                 {4, nullptr, 1},
+                 {5, nullptr, 2},
+                 {1, kModeSoundToJapanese, 0}};
     ASSERT_EQ(g_practiceModeList->GetItemCount(), 5);
-    for (const auto &step : steps) {
+    for (const auto &step : steps)
+    {
         SCOPED_TRACE(step.mode);
         g_choiceMode.clear();
         PressListItem(*g_practiceModeList, form["练习大厅列表标签"], step.mode);
@@ -108,7 +123,7 @@ TEST_F(MainWindowSkinTest, TheMainMenuCaptionButtonDoesNothing)
     ASSERT_NE(menu, 0) << "the main window shows a main-menu button";
     const GfxRectF &r = record->captionButtons.At(menu)->rect;
     const LPARAM centre = MAKELPARAM(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2));
-    MainWindow_Form().StopTimer("公告提示时钟");  // the notice would be one more window
+    MainWindow_Form().StopTimer("公告提示时钟"); // the notice would be one more window
     const int windowsBefore = Test_CountTopLevelWindows();
 
     SendMessageA(window, WM_MOUSEMOVE, 0, centre);

@@ -15,7 +15,8 @@
 #include "platform/forms/form.h"
 #include "skin/widgets/skin_nav_bar.h"
 
-namespace {
+namespace
+{
 
 using NavigationTest = MainWindowTest;
 
@@ -43,7 +44,8 @@ TEST_F(NavigationTest, TheNavigationBarSwitchesPagesAndKeepsTheClickedItemSelect
         int item;
         int page;
     } steps[] = {{3, 2}, {2, 1}, {1, 0}, {2, 1}, {3, 2}};
-    for (const auto &step : steps) {
+    for (const auto &step : steps)
+    {
         SCOPED_TRACE(step.item);
         ClickNavItem(step.item);
         EXPECT_EQ(Page(), step.page);
@@ -62,7 +64,12 @@ TEST_F(NavigationTest, TheNavigationBarSwitchesPagesAndKeepsTheClickedItemSelect
 TEST_F(NavigationTest, TheBarShowsTheClickedItemAlsoWhenItsActionRefusesOrOpensAWindow)
 {
     StartMainWindow();
-    EXPECT_TRUE(WhileModalOpen(CourseWindow_Form(), [] { ClickNavItem(4); }, [] {}));
+    EXPECT_TRUE(WhileModalOpen(
+        CourseWindow_Form(),
+        [] {
+            ClickNavItem(4);
+        },
+        [] {}));
     EXPECT_EQ(MainWindow_SelectedNavItem(), 4);
     EXPECT_TRUE(g_mainNavBar->IsItemChecked(4));
 
@@ -81,7 +88,7 @@ TEST_F(NavigationTest, PracticeHallStopsTheAutomaticModeAndPointsTheConnectionAt
     StartMainWindow();
     Form &form = MainWindow_Form();
     StudyHall_AutoOn();
-    StudyHall_OnIntervalTimer();  // the start delay has run out: the first item plays
+    StudyHall_OnIntervalTimer(); // the start delay has run out: the first item plays
     ASSERT_EQ(g_autoMode, 1);
     ASSERT_EQ(player.State(), MediaState::Playing);
 
@@ -99,7 +106,8 @@ TEST_F(NavigationTest, PracticeHallStopsTheAutomaticModeAndPointsTheConnectionAt
 TEST_F(NavigationTest, StudyHallReopensTheStudyDatabaseWithTheSectionsFolder)
 {
     StartMainWindow();
-    for (int textSection : {1, 0}) {
+    for (int textSection : {1, 0})
+    {
         SCOPED_TRACE(textSection);
         MainWindow_OnNavItem(2);
         g_textSection = textSection;
@@ -144,10 +152,15 @@ TEST_F(NavigationTest, ChooseCourseResetsTheStudyHallAndOpensTheCourseWindowModa
     ASSERT_EQ(g_autoMode, 1);
     HWND owner = nullptr;
     bool mainDisabled = false;
-    const bool opened = WhileModalOpen(CourseWindow_Form(), [] { MainWindow_OnNavItem(4); }, [&] {
-        owner = GetWindow(CourseWindow_Form().Handle(), GW_OWNER);
-        mainDisabled = !IsWindowEnabled(MainWindow_Form().Handle());
-    });
+    const bool opened = WhileModalOpen(
+        CourseWindow_Form(),
+        [] {
+            MainWindow_OnNavItem(4);
+        },
+        [&] {
+            owner = GetWindow(CourseWindow_Form().Handle(), GW_OWNER);
+            mainDisabled = !IsWindowEnabled(MainWindow_Form().Handle());
+        });
     ASSERT_TRUE(opened);
     EXPECT_EQ(g_autoMode, 0);
     EXPECT_EQ(owner, MainWindow_Form().Handle());
@@ -159,10 +172,10 @@ TEST_F(NavigationTest, ChooseCourseResetsTheStudyHallAndOpensTheCourseWindowModa
 struct StartCase
 {
     const char *name;
-    int item;                 // 5 or 6; 0 for a click on 迷你学习模式按钮
-    MsgAnswer answer;         // to the online-update question
+    int item;         // 5 or 6; 0 for a click on 迷你学习模式按钮
+    MsgAnswer answer; // to the online-update question
     bool startSucceeds;
-    const char *program;      // "" when nothing is to be started
+    const char *program; // "" when nothing is to be started
     bool ends;
 };
 
@@ -181,24 +194,30 @@ TEST_P(ProgramStartTest, StartsTheProgramBesideItAndEndsOnlyWhenItStarted)
     else
         MainWindow_OnNavItem(c.item);
 
-    if (*c.program == '\0') {
+    if (*c.program == '\0')
+    {
         EXPECT_TRUE(launcher.Starts().empty());
-    } else {
+    }
+    else
+    {
         ASSERT_EQ(launcher.Starts().size(), 1u);
         EXPECT_EQ(launcher.Starts()[0].path, RunDirectory() + "\\" + c.program);
         EXPECT_EQ(launcher.Starts()[0].workingDirectory, RunDirectory());
     }
     EXPECT_EQ(MainWindow_Form().IsOpen(), !c.ends);
     const bool compact = c.item != 6;
-    if (c.ends && compact) {
+    if (c.ends && compact)
+    {
         EXPECT_FALSE(MainWindow_Connection().IsOpen());
     }
-    if (!c.ends) {
+    if (!c.ends)
+    {
         EXPECT_TRUE(OnStudyDatabase());
     }
     const std::vector<FakeMessageBoxes::Call> &calls = boxes.Calls();
     const size_t question = c.item == 6 ? 1 : 0;
-    if (c.item == 6) {
+    if (c.item == 6)
+    {
         ASSERT_GE(calls.size(), 1u);
         EXPECT_EQ(calls[0].title, "在线更新");
         EXPECT_EQ(calls[0].text, "在线更新将会关闭软件进行更新，点击‘是’按钮，关闭软件进行在线更新。");
@@ -206,20 +225,22 @@ TEST_P(ProgramStartTest, StartsTheProgramBesideItAndEndsOnlyWhenItStarted)
     }
     const bool failed = *c.program != '\0' && !c.startSucceeds;
     ASSERT_EQ(calls.size(), question + (failed ? 1 : 0));
-    if (failed) {
+    if (failed)
+    {
         EXPECT_NE(calls.back().text.find(RunDirectory() + "\\" + c.program), std::string::npos) << calls.back().text;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, ProgramStartTest,
-    ::testing::Values(StartCase{"CompactStarts", 5, MsgAnswer::Ok, true, "Pocketlet.exe", true},
-                      StartCase{"CompactFails", 5, MsgAnswer::Ok, false, "Pocketlet.exe", false},
-                      StartCase{"CompactButton", 0, MsgAnswer::Ok, true, "Pocketlet.exe", true},
-                      StartCase{"UpdateNo", 6, MsgAnswer::No, true, "", false},
-                      StartCase{"UpdateYes", 6, MsgAnswer::Yes, true, "update.exe", true},
-                      StartCase{"UpdateYesFails", 6, MsgAnswer::Yes, false, "update.exe", false}),
-    [](const ::testing::TestParamInfo<StartCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramStartTest,
+                         ::testing::Values(StartCase{"CompactStarts", 5, MsgAnswer::Ok, true, "Pocketlet.exe", true},
+                                           StartCase{"CompactFails", 5, MsgAnswer::Ok, false, "Pocketlet.exe", false},
+                                           StartCase{"CompactButton", 0, MsgAnswer::Ok, true, "Pocketlet.exe", true},
+                                           StartCase{"UpdateNo", 6, MsgAnswer::No, true, "", false},
+                                           StartCase{"UpdateYes", 6, MsgAnswer::Yes, true, "update.exe", true},
+                                           StartCase{"UpdateYesFails", 6, MsgAnswer::Yes, false, "update.exe", false}),
+                         [](const ::testing::TestParamInfo<StartCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(NavigationTest, HelpCentreOpensTheHelpAddressInTheBrowser)
 {

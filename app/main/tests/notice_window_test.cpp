@@ -9,7 +9,8 @@
 #include "app/main/program_state.h"
 #include "platform/forms/form.h"
 
-namespace {
+namespace
+{
 
 struct AddressCase
 {
@@ -33,10 +34,13 @@ TEST_P(NoticeAddressTest, OpensOnlyWebAddressesAndClosesAllTheSame)
 
     PressLeft(notice[c.clicked]);
     EXPECT_FALSE(notice.IsOpen());
-    if (c.opens) {
+    if (c.opens)
+    {
         ASSERT_EQ(launcher.Addresses().size(), 1u);
         EXPECT_EQ(launcher.Addresses()[0], c.address);
-    } else {
+    }
+    else
+    {
         EXPECT_TRUE(launcher.Addresses().empty());
     }
     EXPECT_TRUE(launcher.Starts().empty());
@@ -52,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"Script", "javascript:alert(1)", "公告内容标签", false},
                       AddressCase{"SchemeOnly", "https://", "查看标签", false},
                       AddressCase{"CloseArea", "https://www.example.com/", "关闭标签", false}),
-    [](const ::testing::TestParamInfo<AddressCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<AddressCase> &info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace

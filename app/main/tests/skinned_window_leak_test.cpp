@@ -15,7 +15,8 @@
 #include "skin/widgets/skin_list_view.h"
 #include "skin/widgets/skin_nav_bar.h"
 
-namespace {
+namespace
+{
 
 using SkinnedWindowLeakTest = MainWindowTest;
 
@@ -34,7 +35,8 @@ void ShowAndPaint(HWND window)
 TEST_F(SkinnedWindowLeakTest, TheMainWindowCreatedAndDestroyedTenTimesLeavesNothing)
 {
     const int windowsBefore = Test_CountTopLevelWindows();
-    for (int round = 0; round < 10; ++round) {
+    for (int round = 0; round < 10; ++round)
+    {
         SCOPED_TRACE(round);
         StartMainWindow();
         HWND window = MainWindow_Form().Handle();
@@ -63,11 +65,12 @@ TEST_F(SkinnedWindowLeakTest, TheMainWindowCreatedAndDestroyedTenTimesLeavesNoth
 TEST_F(SkinnedWindowLeakTest, TheCourseWindowOpenedAndClosedTwentyTimesLeavesNothing)
 {
     StartMainWindow();
-    MainWindow_Form().StopTimer("公告提示时钟");  // the notice would be one more window
+    MainWindow_Form().StopTimer("公告提示时钟"); // the notice would be one more window
     ShowAndPaint(MainWindow_Form().Handle());
     const int windowsBefore = Test_CountTopLevelWindows();
     const std::vector<HGDIOBJ> mainBuffers = Test_BackBufferHandles();
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 20; ++round)
+    {
         SCOPED_TRACE(round);
         std::vector<HGDIOBJ> made;
         const bool opened = WhileModalOpen(CourseWindow_Form(), CourseWindow_OnCourseButton, [&] {

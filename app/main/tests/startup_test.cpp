@@ -17,14 +17,15 @@
 #include "platform/forms/forms_program.h"
 #include "skin/widgets/skin_list_view.h"
 
-namespace {
+namespace
+{
 
 using StartupTest = MainWindowTest;
 
 struct CourseCase
 {
     const char *name;
-    const char *courseName;   // nullptr: no setting.ini at all
+    const char *courseName; // nullptr: no setting.ini at all
     const char *courseIndex;
     const char *shownName;
     const char *listedIndex;
@@ -38,7 +39,8 @@ TEST_P(StartupCourseTest, ListsTheDialogueOfTheCourseInSettingIniOnPageZero)
 {
     const CourseCase &c = GetParam();
     DeleteFileA(SettingsIniPath().c_str());
-    if (c.courseName) {
+    if (c.courseName)
+    {
         Ini_Write(SettingsIniPath(), "课程选择", "课程名称", c.courseName);
         Ini_Write(SettingsIniPath(), "课程选择", "课程索引", c.courseIndex);
     }
@@ -64,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CourseCase{"SampleSetting", "Lesson1  家庭问候", "Lesson1", "Lesson1  家庭问候", "Lesson1"},
                       CourseCase{"SecondCourse", "Lesson2  车站问路", "Lesson2", "Lesson2  车站问路", "Lesson2"},
                       CourseCase{"NoSettingIni", nullptr, nullptr, "Lesson1  家庭问候", "Lesson1"}),
-    [](const ::testing::TestParamInfo<CourseCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CourseCase> &info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(StartupTest, ACourseWithoutItemsShowsEmptyListsAndNoMessage)
 {
@@ -81,7 +85,8 @@ TEST_F(StartupTest, ACourseWithoutItemsShowsEmptyListsAndNoMessage)
 
     // The practices over the course's texts and words are empty as well.
     MainWindow_OnNavItem(2);
-    for (int mode : {4, 5}) {
+    for (int mode : {4, 5})
+    {
         PracticeHall_OnMode(mode);
         EXPECT_EQ(g_practiceCount, 0) << mode;
         EXPECT_EQ(form["顺序对照列表框"].RowCount(), 0) << mode;
@@ -119,7 +124,7 @@ struct BrokenDatabaseCase
     const char *name;
     bool breakStudy;
     bool breakExercise;
-    bool garbage;  // a file that is no database, else no file at all
+    bool garbage; // a file that is no database, else no file at all
 };
 
 class BrokenDatabaseTest : public MainWindowTest, public ::testing::WithParamInterface<BrokenDatabaseCase>
@@ -134,9 +139,11 @@ TEST_P(BrokenDatabaseTest, IsNamedOnceAndTheProgramKeepsRunningWithEmptyLists)
         broken.push_back(StudyDatabase());
     if (c.breakExercise)
         broken.push_back(ExerciseDatabase());
-    for (const std::string &path : broken) {
+    for (const std::string &path : broken)
+    {
         DeleteFileA(path.c_str());
-        if (c.garbage) {
+        if (c.garbage)
+        {
             HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
             DWORD written = 0;
             WriteFile(file, "not a database, only text", 25, &written, nullptr);
@@ -160,12 +167,13 @@ TEST_P(BrokenDatabaseTest, IsNamedOnceAndTheProgramKeepsRunningWithEmptyLists)
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Databases, BrokenDatabaseTest,
-    ::testing::Values(BrokenDatabaseCase{"StudyMissing", true, false, false},
-                      BrokenDatabaseCase{"ExerciseGarbage", false, true, true},
-                      BrokenDatabaseCase{"BothMissing", true, true, false}),
-    [](const ::testing::TestParamInfo<BrokenDatabaseCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Databases, BrokenDatabaseTest,
+                         ::testing::Values(BrokenDatabaseCase{"StudyMissing", true, false, false},
+                                           BrokenDatabaseCase{"ExerciseGarbage", false, true, true},
+                                           BrokenDatabaseCase{"BothMissing", true, true, false}),
+                         [](const ::testing::TestParamInfo<BrokenDatabaseCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(StartupTest, TheNoticeOpensAtTheLowerRightWithItsTextsAndClosesOnItsTimer)
 {
@@ -173,7 +181,9 @@ TEST_F(StartupTest, TheNoticeOpensAtTheLowerRightWithItsTextsAndClosesOnItsTimer
     Ini_Write(NoticeIniPath(), "公告", "公告内容", "快来学习第三课吧");
     StartMainWindow();
     EXPECT_FALSE(NoticeWindow_Form().IsOpen());
-    ASSERT_TRUE(Forms_PumpMessages(5000, [] { return NoticeWindow_Form().IsVisible(); }));
+    ASSERT_TRUE(Forms_PumpMessages(5000, [] {
+        return NoticeWindow_Form().IsVisible();
+    }));
 
     Form &notice = NoticeWindow_Form();
     EXPECT_FALSE(MainWindow_Form().IsTimerRunning("公告提示时钟"));
@@ -191,7 +201,9 @@ TEST_F(StartupTest, TheNoticeOpensAtTheLowerRightWithItsTextsAndClosesOnItsTimer
 
     // Nothing but its own timer closes it here.
     ASSERT_TRUE(notice.IsTimerRunning("自动销毁时钟"));
-    ASSERT_TRUE(Forms_PumpMessages(20000, [] { return !NoticeWindow_Form().IsOpen(); }));
+    ASSERT_TRUE(Forms_PumpMessages(20000, [] {
+        return !NoticeWindow_Form().IsOpen();
+    }));
     EXPECT_FALSE(notice.IsOpen());
     // It opens once a run.
     Forms_PumpMessages(700);

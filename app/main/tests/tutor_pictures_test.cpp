@@ -15,7 +15,8 @@
 #include "app/main/tutor_pictures.h"
 #include "platform/forms/picture_bitmap.h"
 
-namespace {
+namespace
+{
 
 struct SizedPicture
 {
@@ -42,8 +43,7 @@ void PrintTo(const IconPicture &c, std::ostream *out)
     *out << c.name;
 }
 
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case> &info)
+template <typename Case> std::string CaseName(const ::testing::TestParamInfo<Case> &info)
 {
     return info.param.name;
 }
@@ -76,7 +76,8 @@ JpegFrame FirstFrame(const TutorPicture &picture)
 {
     const unsigned char *bytes = picture.data;
     size_t at = 2;
-    while (at + 9 <= picture.size && bytes[at] == 0xFF) {
+    while (at + 9 <= picture.size && bytes[at] == 0xFF)
+    {
         const int marker = bytes[at + 1];
         if (marker == 0xDA)
             break;
@@ -115,16 +116,15 @@ TEST_P(JpegPictureTest, DecodesAtItsSizeAsBaselineEightBit)
     EXPECT_EQ(frame.height, c.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Carried, JpegPictureTest,
-    ::testing::Values(SizedPicture{"Skin", &kSkinPicture, 900, 540},
-                      SizedPicture{"BookCloseMark", &kBookCloseMark, 10, 10},
-                      SizedPicture{"CourseWindow", &kCourseWindowPicture, 358, 462},
-                      SizedPicture{"ResultFace", &kResultFacePicture, 640, 480},
-                      SizedPicture{"ResultOk", &kResultOkPicture, 80, 26},
-                      SizedPicture{"ResultCancel", &kResultCancelPicture, 80, 26},
-                      SizedPicture{"ResultClose", &kResultClosePicture, 26, 18}),
-    CaseName<SizedPicture>);
+INSTANTIATE_TEST_SUITE_P(Carried, JpegPictureTest,
+                         ::testing::Values(SizedPicture{"Skin", &kSkinPicture, 900, 540},
+                                           SizedPicture{"BookCloseMark", &kBookCloseMark, 10, 10},
+                                           SizedPicture{"CourseWindow", &kCourseWindowPicture, 358, 462},
+                                           SizedPicture{"ResultFace", &kResultFacePicture, 640, 480},
+                                           SizedPicture{"ResultOk", &kResultOkPicture, 80, 26},
+                                           SizedPicture{"ResultCancel", &kResultCancelPicture, 80, 26},
+                                           SizedPicture{"ResultClose", &kResultClosePicture, 26, 18}),
+                         CaseName<SizedPicture>);
 
 class IconPictureTest : public ::testing::TestWithParam<IconPicture>
 {
@@ -142,7 +142,8 @@ TEST_P(IconPictureTest, ListsItsSizesLargestFirstAndEachImageDecodesAtItsSize)
     ASSERT_EQ(Word(bytes + 4), c.sizes.size());
     ASSERT_GE(c.picture->size, 6 + 16 * c.sizes.size());
 
-    for (size_t i = 0; i < c.sizes.size(); ++i) {
+    for (size_t i = 0; i < c.sizes.size(); ++i)
+    {
         SCOPED_TRACE("image " + std::to_string(i));
         const unsigned char *entry = bytes + 6 + 16 * i;
         EXPECT_EQ(entry[0], c.sizes[i]);
@@ -189,22 +190,17 @@ TEST_P(IconPictureTest, DecodesAsItsLargestImageWithSeeThroughCorners)
 
 INSTANTIATE_TEST_SUITE_P(
     Carried, IconPictureTest,
-    ::testing::Values(IconPicture{"StatusVersion", &kStatusVersionIcon, {48, 32, 16}},
-                      IconPicture{"StatusPrice", &kStatusPriceIcon, {32}},
-                      IconPicture{"StatusStore", &kStatusStoreIcon, {24}},
-                      IconPicture{"StatusSite", &kStatusSiteIcon, {24}},
-                      IconPicture{"NavStudyHall", &kNavStudyHallIcon, {48}},
-                      IconPicture{"NavPracticeHall", &kNavPracticeHallIcon, {48}},
-                      IconPicture{"NavBasics", &kNavBasicsIcon, {48}},
-                      IconPicture{"NavChooseCourse", &kNavChooseCourseIcon, {48}},
-                      IconPicture{"NavCompactStudy", &kNavCompactStudyIcon, {48}},
-                      IconPicture{"NavOnlineUpdate", &kNavOnlineUpdateIcon, {48}},
-                      IconPicture{"NavHelpCentre", &kNavHelpCentreIcon, {48}},
-                      IconPicture{"ModeListen", &kModeListenIcon, {32}},
-                      IconPicture{"ModeChoose", &kModeChooseIcon, {32}},
-                      IconPicture{"ModeRecall", &kModeRecallIcon, {32}},
-                      IconPicture{"ModeTyping", &kModeTypingIcon, {32}},
-                      IconPicture{"BasicsHint", &kBasicsHintIcon, {24, 16}}),
+    ::testing::Values(
+        IconPicture{"StatusVersion", &kStatusVersionIcon, {48, 32, 16}},
+        IconPicture{"StatusPrice", &kStatusPriceIcon, {32}}, IconPicture{"StatusStore", &kStatusStoreIcon, {24}},
+        IconPicture{"StatusSite", &kStatusSiteIcon, {24}}, IconPicture{"NavStudyHall", &kNavStudyHallIcon, {48}},
+        IconPicture{"NavPracticeHall", &kNavPracticeHallIcon, {48}}, IconPicture{"NavBasics", &kNavBasicsIcon, {48}},
+        IconPicture{"NavChooseCourse", &kNavChooseCourseIcon, {48}},
+        IconPicture{"NavCompactStudy", &kNavCompactStudyIcon, {48}},
+        IconPicture{"NavOnlineUpdate", &kNavOnlineUpdateIcon, {48}},
+        IconPicture{"NavHelpCentre", &kNavHelpCentreIcon, {48}}, IconPicture{"ModeListen", &kModeListenIcon, {32}},
+        IconPicture{"ModeChoose", &kModeChooseIcon, {32}}, IconPicture{"ModeRecall", &kModeRecallIcon, {32}},
+        IconPicture{"ModeTyping", &kModeTypingIcon, {32}}, IconPicture{"BasicsHint", &kBasicsHintIcon, {24, 16}}),
     CaseName<IconPicture>);
 
 // Rec. 601 luma (0 to 255) averaged over rows [top, bottom) of the picture.
@@ -212,7 +208,8 @@ double MeanLuma(const PictureBitmap &bitmap, int top, int bottom)
 {
     double sum = 0;
     for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < bitmap.Width(); ++x) {
+        for (int x = 0; x < bitmap.Width(); ++x)
+        {
             const COLORREF c = bitmap.PixelColour(x, y);
             sum += 0.299 * GetRValue(c) + 0.587 * GetGValue(c) + 0.114 * GetBValue(c);
         }
@@ -222,7 +219,10 @@ double MeanLuma(const PictureBitmap &bitmap, int top, int bottom)
 class SkinPictureTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(Decode(kSkinPicture, skin)); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Decode(kSkinPicture, skin));
+    }
 
     PictureBitmap skin;
 };

@@ -15,7 +15,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
 
-namespace {
+namespace
+{
 
 const char kAutoNextTimer[] = "自动下一题时钟";
 
@@ -50,8 +51,14 @@ protected:
                 return label;
         return nullptr;
     }
-    static bool AnswerRight() { return ClickLabel(OptionShowing(CurrentAnswer())); }
-    static bool AnswerWrong() { return ClickLabel(WrongOption()); }
+    static bool AnswerRight()
+    {
+        return ClickLabel(OptionShowing(CurrentAnswer()));
+    }
+    static bool AnswerWrong()
+    {
+        return ClickLabel(WrongOption());
+    }
 };
 
 TEST_F(ChoiceTest, StartUpShowsTheFirstSentenceQuestionWithoutPlayingIt)
@@ -83,7 +90,8 @@ TEST_P(ChoiceDirectionTest, AnswersAreStoredCountedRedoneAndCleared)
     const DirectionCase c = GetParam();
     player_.ClearCalls();
     PracticeHall_OnMode(c.mode);
-    if (c.words) {
+    if (c.words)
+    {
         ASSERT_TRUE(Click("练习单词单选框"));
     }
     const std::string setKey = std::string("Lesson1") + c.modeWord + (c.words ? "单词" : "句子");
@@ -93,10 +101,13 @@ TEST_P(ChoiceDirectionTest, AnswersAreStoredCountedRedoneAndCleared)
     EXPECT_EQ(OnScreen("练习声音播放按钮"), c.soundButton);
     EXPECT_EQ(OnScreen("题目标签"), !c.soundButton);
     EXPECT_EQ(Main("答题进度标签").Text(), "当前答题进度：1/5");
-    if (c.soundButton) {
+    if (c.soundButton)
+    {
         EXPECT_GE(player_.PlayCount(), 1);
         EXPECT_EQ(player_.OpenPath(), ItemAudioPath("Lesson1", c.folder, ExerciseField(g_currentItemKey, "sound")));
-    } else {
+    }
+    else
+    {
         EXPECT_EQ(player_.PlayCount(), 0);
     }
 
@@ -127,23 +138,28 @@ TEST_P(ChoiceDirectionTest, AnswersAreStoredCountedRedoneAndCleared)
 
     // Two of five answered: one right, one wrong, three neither.
     const std::vector<std::string> setKeys = ExerciseColumn(setKey, "biaoshi");
-    ASSERT_TRUE(WithResultWindow([] { Click("交卷按钮"); }, [&] {
-        EXPECT_EQ(ResultText("错题数量显示标签"), "错误：1题");
-        EXPECT_EQ(ResultText("正确题数量显示标签"), "正确：1题");
-        EXPECT_EQ(ResultText("题数显示标签"), "共计：5题");
-        Control list = ResultWindow_Form()["题目列表框"];
-        ASSERT_EQ(list.RowCount(), 5);
-        for (int row = 0; row < 5; ++row) {
-            const std::string &key = setKeys[static_cast<size_t>(row)];
-            EXPECT_EQ(list.Cell(row, 0), ExerciseField(key, "timu"));
-            EXPECT_EQ(list.Cell(row, 1), ExerciseField(key, "daan"));
-            EXPECT_EQ(list.Cell(row, 2), ExerciseField(key, "shuru"));
-            EXPECT_EQ(list.CellImage(row, 3), key == first ? 1 : key == second ? 0 : -1) << row;
-            EXPECT_EQ(list.Cell(row, 3), key == first || key == second ? "" : "未做") << row;
-        }
-        ClickResult("错题重做单选框");
-        ClickResult("确定按钮");
-    }));
+    ASSERT_TRUE(WithResultWindow(
+        [] {
+            Click("交卷按钮");
+        },
+        [&] {
+            EXPECT_EQ(ResultText("错题数量显示标签"), "错误：1题");
+            EXPECT_EQ(ResultText("正确题数量显示标签"), "正确：1题");
+            EXPECT_EQ(ResultText("题数显示标签"), "共计：5题");
+            Control list = ResultWindow_Form()["题目列表框"];
+            ASSERT_EQ(list.RowCount(), 5);
+            for (int row = 0; row < 5; ++row)
+            {
+                const std::string &key = setKeys[static_cast<size_t>(row)];
+                EXPECT_EQ(list.Cell(row, 0), ExerciseField(key, "timu"));
+                EXPECT_EQ(list.Cell(row, 1), ExerciseField(key, "daan"));
+                EXPECT_EQ(list.Cell(row, 2), ExerciseField(key, "shuru"));
+                EXPECT_EQ(list.CellImage(row, 3), key == first ? 1 : key == second ? 0 : -1) << row;
+                EXPECT_EQ(list.Cell(row, 3), key == first || key == second ? "" : "未做") << row;
+            }
+            ClickResult("错题重做单选框");
+            ClickResult("确定按钮");
+        }));
 
     // The redo test holds the wrong question only.
     EXPECT_EQ(g_testIdle, 0);
@@ -151,14 +167,18 @@ TEST_P(ChoiceDirectionTest, AnswersAreStoredCountedRedoneAndCleared)
     EXPECT_EQ(g_practiceIndex, 0);
     EXPECT_EQ(g_currentItemKey, second);
     ASSERT_TRUE(AnswerRight());
-    ASSERT_TRUE(WithResultWindow([] { Click("交卷按钮"); }, [&] {
-        EXPECT_EQ(ResultText("错题数量显示标签"), "错误：0题");
-        EXPECT_EQ(ResultText("正确题数量显示标签"), "正确：1题");
-        EXPECT_EQ(ResultText("题数显示标签"), "共计：1题");
-        EXPECT_EQ(ResultWindow_Form()["题目列表框"].RowCount(), 5);
-        EXPECT_TRUE(ResultWindow_Form()["清空答题记录单选框"].Checked());
-        ClickResult("确定按钮");
-    }));
+    ASSERT_TRUE(WithResultWindow(
+        [] {
+            Click("交卷按钮");
+        },
+        [&] {
+            EXPECT_EQ(ResultText("错题数量显示标签"), "错误：0题");
+            EXPECT_EQ(ResultText("正确题数量显示标签"), "正确：1题");
+            EXPECT_EQ(ResultText("题数显示标签"), "共计：1题");
+            EXPECT_EQ(ResultWindow_Form()["题目列表框"].RowCount(), 5);
+            EXPECT_TRUE(ResultWindow_Form()["清空答题记录单选框"].Checked());
+            ClickResult("确定按钮");
+        }));
 
     EXPECT_EQ(g_testIdle, 1);
     EXPECT_EQ(ExerciseColumn(setKey, "nin"), std::vector<std::string>(5, "您未做此题"));
@@ -173,17 +193,19 @@ INSTANTIATE_TEST_SUITE_P(DirectionsAndKinds, ChoiceDirectionTest,
                                            DirectionCase{"JapaneseWords", 2, "日选中", true, "sc", false},
                                            DirectionCase{"ChineseSentences", 3, "中选日", false, "kewen", false},
                                            DirectionCase{"ChineseWords", 3, "中选日", true, "sc", false}),
-                         [](const ::testing::TestParamInfo<DirectionCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DirectionCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // However the result window is left, the next load shows the whole set unless a redo test started.
 struct LeaveCase
 {
     const char *name;
     bool answerRight;
-    const char *finalRadio;   // nullptr: keep 错题重做
+    const char *finalRadio; // nullptr: keep 错题重做
     const char *button;
     int idleAfter;
-    int nextCount;            // questions of the redo test, else of the next start
+    int nextCount; // questions of the redo test, else of the next start
     bool cleared;
 };
 
@@ -197,30 +219,37 @@ TEST_P(LeaveResultTest, RedoWrongOnlyHoldsOnlyForTheRedoTest)
     StartManual();
     const std::string answered = g_currentItemKey;
     ASSERT_TRUE(c.answerRight ? AnswerRight() : AnswerWrong());
-    ASSERT_TRUE(WithResultWindow([] { Click("交卷按钮"); }, [&] {
-        ClickResult("错题重做单选框");
-        EXPECT_EQ(g_redoWrongOnly, 1);
-        if (c.finalRadio != nullptr)
-            ClickResult(c.finalRadio);
-        ClickResult(c.button);
-    }));
+    ASSERT_TRUE(WithResultWindow(
+        [] {
+            Click("交卷按钮");
+        },
+        [&] {
+            ClickResult("错题重做单选框");
+            EXPECT_EQ(g_redoWrongOnly, 1);
+            if (c.finalRadio != nullptr)
+                ClickResult(c.finalRadio);
+            ClickResult(c.button);
+        }));
     EXPECT_EQ(g_testIdle, c.idleAfter);
     EXPECT_EQ(ExerciseField(answered, "nin"), c.cleared ? "您未做此题" : c.answerRight ? "正确" : "错误");
-    if (c.idleAfter == 1) {
+    if (c.idleAfter == 1)
+    {
         EXPECT_EQ(g_redoWrongOnly, 0);
         ASSERT_TRUE(Click("开始按钮"));
     }
     EXPECT_EQ(g_practiceCount, c.nextCount);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, LeaveResultTest,
-    ::testing::Values(LeaveCase{"Cancel", false, nullptr, "取消按钮", 1, 5, false},
-                      LeaveCase{"CloseMark", false, nullptr, "退出软件按钮", 1, 5, false},
-                      LeaveCase{"ClearAfterRedoChoice", false, "清空答题记录单选框", "确定按钮", 1, 5, true},
-                      LeaveCase{"RedoWithoutWrongAnswers", true, nullptr, "确定按钮", 1, 5, false},
-                      LeaveCase{"RedoStarts", false, nullptr, "确定按钮", 0, 1, false}),
-    [](const ::testing::TestParamInfo<LeaveCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, LeaveResultTest,
+                         ::testing::Values(LeaveCase{"Cancel", false, nullptr, "取消按钮", 1, 5, false},
+                                           LeaveCase{"CloseMark", false, nullptr, "退出软件按钮", 1, 5, false},
+                                           LeaveCase{"ClearAfterRedoChoice", false, "清空答题记录单选框", "确定按钮", 1,
+                                                     5, true},
+                                           LeaveCase{"RedoWithoutWrongAnswers", true, nullptr, "确定按钮", 1, 5, false},
+                                           LeaveCase{"RedoStarts", false, nullptr, "确定按钮", 0, 1, false}),
+                         [](const ::testing::TestParamInfo<LeaveCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ChoiceTest, HandInDropsThePendingAutomaticStep)
 {
@@ -228,11 +257,15 @@ TEST_F(ChoiceTest, HandInDropsThePendingAutomaticStep)
     ASSERT_TRUE(Click("开始按钮"));
     ASSERT_TRUE(AnswerWrong());
     ASSERT_TRUE(MainWindow_Form().IsTimerRunning(kAutoNextTimer));
-    ASSERT_TRUE(WithResultWindow([] { Click("交卷按钮"); }, [&] {
-        EXPECT_FALSE(MainWindow_Form().IsTimerRunning(kAutoNextTimer));
-        ClickResult("错题重做单选框");
-        ClickResult("确定按钮");
-    }));
+    ASSERT_TRUE(WithResultWindow(
+        [] {
+            Click("交卷按钮");
+        },
+        [&] {
+            EXPECT_FALSE(MainWindow_Form().IsTimerRunning(kAutoNextTimer));
+            ClickResult("错题重做单选框");
+            ClickResult("确定按钮");
+        }));
     EXPECT_FALSE(MainWindow_Form().IsTimerRunning(kAutoNextTimer));
     EXPECT_EQ(g_practiceIndex, 0);
     EXPECT_EQ(g_testIdle, 0);
@@ -244,7 +277,9 @@ TEST_F(ChoiceTest, NextWithinTheSecondMovesOneAndTheTickOneMore)
     ASSERT_TRUE(AnswerRight());
     ASSERT_TRUE(Click("练习下一题按钮"));
     EXPECT_EQ(g_practiceIndex, 1);
-    ASSERT_TRUE(Forms_PumpMessages(5000, [] { return g_practiceIndex == 2; }));
+    ASSERT_TRUE(Forms_PumpMessages(5000, [] {
+        return g_practiceIndex == 2;
+    }));
     EXPECT_FALSE(MainWindow_Form().IsTimerRunning(kAutoNextTimer));
     EXPECT_FALSE(OnScreen("显示正确错误图片框"));
     EXPECT_FALSE(OnScreen("练习正确答案标签"));
@@ -267,7 +302,13 @@ TEST_F(ChoiceTest, EndsOfTheSetAskAndKeepThePlace)
     EXPECT_EQ(g_practiceIndex, 4);
     EXPECT_EQ(g_testIdle, 0);
     boxes_.SetAnswer(MsgAnswer::Ok);
-    ASSERT_TRUE(WithResultWindow([] { Click("练习下一题按钮"); }, [] { ClickResult("取消按钮"); }));
+    ASSERT_TRUE(WithResultWindow(
+        [] {
+            Click("练习下一题按钮");
+        },
+        [] {
+            ClickResult("取消按钮");
+        }));
     EXPECT_EQ(g_testIdle, 1);
 }
 
@@ -297,11 +338,15 @@ TEST_F(ChoiceTest, AnEmptySetMarksNothing)
     EXPECT_FALSE(OnScreen("显示正确错误图片框"));
     EXPECT_FALSE(OnScreen("练习正确答案标签"));
     EXPECT_FALSE(MainWindow_Form().IsTimerRunning(kAutoNextTimer));
-    ASSERT_TRUE(WithResultWindow([] { Click("交卷按钮"); }, [] {
-        EXPECT_EQ(ResultText("正确题数量显示标签"), "正确：0题");
-        EXPECT_EQ(ResultText("题数显示标签"), "共计：0题");
-        ClickResult("取消按钮");
-    }));
+    ASSERT_TRUE(WithResultWindow(
+        [] {
+            Click("交卷按钮");
+        },
+        [] {
+            EXPECT_EQ(ResultText("正确题数量显示标签"), "正确：0题");
+            EXPECT_EQ(ResultText("题数显示标签"), "共计：0题");
+            ClickResult("取消按钮");
+        }));
 }
 
 TEST_F(ChoiceTest, AnsweringAQuestionAgainKeepsTheSecondAnswer)
@@ -368,17 +413,21 @@ TEST_F(ChoiceTest, AClearThatCannotBeWrittenSaysSoAndTheResultWindowStays)
     ASSERT_TRUE(AnswerWrong());
     boxes_.ClearCalls();
     bool stayedOpen = false;
-    ASSERT_TRUE(WithResultWindow([] { Click("交卷按钮"); }, [&] {
-        ASSERT_TRUE(ResultWindow_Form()["清空答题记录单选框"].Checked());
-        {
-            ExclusiveLock lock(ExerciseDatabase());
-            ASSERT_TRUE(lock.Held());
-            ClickResult("确定按钮");
-        }
-        stayedOpen = ResultWindow_Form().IsVisible();
-        EXPECT_EQ(ResultText("错题数量显示标签"), "错误：1题");
-        ClickResult("取消按钮");
-    }));
+    ASSERT_TRUE(WithResultWindow(
+        [] {
+            Click("交卷按钮");
+        },
+        [&] {
+            ASSERT_TRUE(ResultWindow_Form()["清空答题记录单选框"].Checked());
+            {
+                ExclusiveLock lock(ExerciseDatabase());
+                ASSERT_TRUE(lock.Held());
+                ClickResult("确定按钮");
+            }
+            stayedOpen = ResultWindow_Form().IsVisible();
+            EXPECT_EQ(ResultText("错题数量显示标签"), "错误：1题");
+            ClickResult("取消按钮");
+        }));
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(boxes_.Calls().size(), 1u);
     EXPECT_EQ(boxes_.Calls()[0].title, "温馨提示");
@@ -413,14 +462,29 @@ TEST_P(TestLockTest, IsRefusedWhileATestRuns)
     EXPECT_EQ(PracticeHall_OrderKeys(), keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, TestLockTest,
-    ::testing::Values(LockCase{"RecallMode", [] { PracticeHall_OnMode(4); }, "请先交卷后，再选择其他练习模式"},
-                      LockCase{"ChoiceMode", [] { PracticeHall_OnMode(2); }, "请先交卷后，再选择其他练习模式"},
-                      LockCase{"StudyHall", [] { MainWindow_OnNavItem(1); },
-                               "请到练习大厅。先点击交卷按钮后，再选择学习大厅"},
-                      LockCase{"CourseWindow", [] { MainWindow_OnNavItem(4); },
-                               "请到练习大厅。先点击交卷按钮后，再选择课程"}),
-    [](const ::testing::TestParamInfo<LockCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, TestLockTest,
+                         ::testing::Values(LockCase{"RecallMode",
+                                                    [] {
+                                                        PracticeHall_OnMode(4);
+                                                    },
+                                                    "请先交卷后，再选择其他练习模式"},
+                                           LockCase{"ChoiceMode",
+                                                    [] {
+                                                        PracticeHall_OnMode(2);
+                                                    },
+                                                    "请先交卷后，再选择其他练习模式"},
+                                           LockCase{"StudyHall",
+                                                    [] {
+                                                        MainWindow_OnNavItem(1);
+                                                    },
+                                                    "请到练习大厅。先点击交卷按钮后，再选择学习大厅"},
+                                           LockCase{"CourseWindow",
+                                                    [] {
+                                                        MainWindow_OnNavItem(4);
+                                                    },
+                                                    "请到练习大厅。先点击交卷按钮后，再选择课程"}),
+                         [](const ::testing::TestParamInfo<LockCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -17,7 +17,8 @@
 #include "tests/support/course_copy.h"
 #include "tests/support/folder_tree.h"
 
-namespace {
+namespace
+{
 
 // The sample course copied once per test program; each test gets the databases afresh.
 class CourseCopy : public ::testing::Environment
@@ -32,7 +33,10 @@ public:
         // The wrong mark becomes a picture of another width, so a test can tell the marks apart.
         ASSERT_TRUE(CopyFileA((folder_ + "\\pic\\1x.jpg").c_str(), (folder_ + "\\图片\\输入错误.jpg").c_str(), FALSE));
     }
-    void TearDown() override { FolderTree_Remove(folder_); }
+    void TearDown() override
+    {
+        FolderTree_Remove(folder_);
+    }
     static std::string folder_;
 };
 
@@ -64,7 +68,8 @@ void CALLBACK InsideModal(HWND, UINT, UINT_PTR id, DWORD)
         return;
     g_insideRan = true;
     g_inside();
-    if (result.IsOpen()) {
+    if (result.IsOpen())
+    {
         ADD_FAILURE() << "the result window stayed open";
         result.Destroy();
     }

@@ -29,7 +29,10 @@ public:
     ~ExclusiveLock();
     ExclusiveLock(const ExclusiveLock &) = delete;
     ExclusiveLock &operator=(const ExclusiveLock &) = delete;
-    bool Held() const { return held_; }
+    bool Held() const
+    {
+        return held_;
+    }
 
 private:
     sqlite3 *db_ = nullptr;

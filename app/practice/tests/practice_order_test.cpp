@@ -13,7 +13,8 @@
 #include "app/practice/tests/practice_fixture.h"
 #include "platform/forms/random_numbers.h"
 
-namespace {
+namespace
+{
 
 std::vector<int> OneTo(int count)
 {
@@ -27,7 +28,8 @@ const int kCounts[] = {0, 1, 2, 254, 255, 256, 300};
 TEST(PracticeOrderTest, EveryCountGivesAPermutation)
 {
     Forms_SeedRandom(7);
-    for (int count : kCounts) {
+    for (int count : kCounts)
+    {
         std::vector<int> order = PracticeHall_RandomOrder(count);
         std::sort(order.begin(), order.end());
         EXPECT_EQ(order, OneTo(count)) << count << " items";
@@ -58,12 +60,14 @@ using ShuffleListTest = PracticeTest;
 
 TEST_F(ShuffleListTest, HoldsEachRowNumberOnceAsDecimalText)
 {
-    for (int count : kCounts) {
+    for (int count : kCounts)
+    {
         g_practiceCount = count;
         PracticeHall_ShuffleOrder();
         Control list = Main("打乱顺序列表框");
         std::vector<int> rows;
-        for (int row = 0; row < list.RowCount(); ++row) {
+        for (int row = 0; row < list.RowCount(); ++row)
+        {
             std::string cell = list.Cell(row, 0);
             rows.push_back(std::atoi(cell.c_str()));
             EXPECT_EQ(std::to_string(rows.back()), cell);

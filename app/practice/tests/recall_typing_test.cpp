@@ -9,14 +9,15 @@
 #include "app/main/program_state.h"
 #include "app/practice/tests/practice_fixture.h"
 
-namespace {
+namespace
+{
 
 struct KindCase
 {
     const char *name;
     bool words;
     const char *folder;
-    int count;   // items of Lesson1: dialogue and text together, or the words
+    int count; // items of Lesson1: dialogue and text together, or the words
 };
 
 const KindCase kKinds[] = {{"Texts", false, "kewen", 15}, {"Words", true, "sc", 28}};
@@ -35,7 +36,8 @@ protected:
         MainWindow_OnNavItem(2);
         player_.ClearCalls();
         PracticeHall_OnMode(4);
-        if (GetParam().words) {
+        if (GetParam().words)
+        {
             ASSERT_TRUE(Click("回想单词单选框"));
         }
     }
@@ -136,7 +138,7 @@ TEST_P(RecallTest, KindRecallBothCoversBothSidesAndEitherMovesOnWhenRevealed)
 
 TEST_P(RecallTest, ReadsItemsFromTheStudyDatabaseAfterTheConnectionMoved)
 {
-    MainWindow_OnNavItem(2);   // points the main connection at ExerciseDatabase
+    MainWindow_OnNavItem(2); // points the main connection at ExerciseDatabase
     ASSERT_TRUE(Click("回想练习下一个按钮"));
     ASSERT_NE(StudyField(g_currentItemKey, "cn"), "<no row>");
     EXPECT_EQ(Main("回想中文显示框").Text(), StudyField(g_currentItemKey, "cn"));
@@ -176,12 +178,16 @@ protected:
         MainWindow_OnNavItem(2);
         player_.ClearCalls();
         PracticeHall_OnMode(5);
-        if (GetParam().words) {
+        if (GetParam().words)
+        {
             ASSERT_TRUE(Click("打字单词单选框"));
         }
     }
 
-    static std::string Japanese() { return StudyField(g_currentItemKey, "jp"); }
+    static std::string Japanese()
+    {
+        return StudyField(g_currentItemKey, "jp");
+    }
 };
 
 TEST_P(TypingTest, FirstEnterChecksSecondEnterMovesOn)
@@ -263,7 +269,7 @@ TEST_P(TypingTest, MuteSilencesTheItemsAndTheSoundButton)
 
 TEST_P(TypingTest, ReadsItemsFromTheStudyDatabaseAfterTheConnectionMoved)
 {
-    MainWindow_OnNavItem(2);   // points the main connection at ExerciseDatabase
+    MainWindow_OnNavItem(2); // points the main connection at ExerciseDatabase
     ASSERT_TRUE(Click("打字练习下一个按钮"));
     ASSERT_NE(Japanese(), "<no row>");
     EXPECT_EQ(Main("打字正确答案显示标签").Text(), Japanese());
@@ -288,13 +294,13 @@ TEST_F(PracticeTest, TypedJapaneseComparesWholeTexts)
         const char *typed;
         int mark;
     } cases[] = {
-        {"コーヒー、ください。", kRightMarkWidth},
-        {"コーヒー、ください。 ", kWrongMarkWidth},
-        {"コーヒ－、ください。", kWrongMarkWidth},   // full-width hyphen for the long vowel mark
-        {"コーヒー，ください。", kWrongMarkWidth},   // full-width comma for the ideographic one
+        {"コーヒー、ください。", kRightMarkWidth}, {"コーヒー、ください。 ", kWrongMarkWidth},
+        {"コーヒ－、ください。", kWrongMarkWidth}, // full-width hyphen for the long vowel mark
+        {"コーヒー，ください。", kWrongMarkWidth}, // full-width comma for the ideographic one
         {"コーヒー、ください.", kWrongMarkWidth},
     };
-    for (const auto &c : cases) {
+    for (const auto &c : cases)
+    {
         Main("打字输入框").SetText(c.typed);
         ASSERT_EQ(Main("打字输入框").Text(), c.typed);
         ASSERT_TRUE(PressEnter());

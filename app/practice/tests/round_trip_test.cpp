@@ -8,16 +8,17 @@
 #include "app/practice/practice_hall.h"
 #include "app/practice/tests/practice_fixture.h"
 
-namespace {
+namespace
+{
 
 struct RoundTripCase
 {
     const char *name;
     int mode;
-    const char *wordsRadio;    // nullptr: the practice stays on sentences or texts
+    const char *wordsRadio; // nullptr: the practice stays on sentences or texts
     const char *soundButton;
     const char *folder;
-    const char *studySection;  // a section whose folder differs from the practice's
+    const char *studySection; // a section whose folder differs from the practice's
 };
 
 class RoundTripTest : public PracticeTest, public ::testing::WithParamInterface<RoundTripCase>
@@ -29,7 +30,8 @@ TEST_P(RoundTripTest, TheSoundButtonPlaysThePracticeItemOnShow)
     const RoundTripCase &c = GetParam();
     MainWindow_OnNavItem(2);
     PracticeHall_OnMode(c.mode);
-    if (c.wordsRadio) {
+    if (c.wordsRadio)
+    {
         ASSERT_TRUE(Click(c.wordsRadio));
     }
     const std::string itemOnShow = player_.OpenPath();
@@ -56,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"RecallTexts", 4, nullptr, "回想声音播放按钮", "kewen", "生词表选择框2"},
                       RoundTripCase{"RecallWords", 4, "回想单词单选框", "回想声音播放按钮", "sc", "课文选择框"},
                       RoundTripCase{"TypingWords", 5, "打字单词单选框", "打字声音播放按钮", "sc", "会话选择框"}),
-    [](const ::testing::TestParamInfo<RoundTripCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RoundTripCase> &info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace

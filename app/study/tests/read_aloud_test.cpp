@@ -8,29 +8,28 @@
 #include "app/main/program_state.h"
 #include "app/study/read_aloud_times.h"
 
-namespace {
+namespace
+{
 
 struct TimeCase
 {
     int value;
-    const char *recording;  // Comparison_RecordingText(value) after "正在录音...已录制"
-    const char *position;   // Comparison_PositionText(value)
-    const char *total;      // Comparison_TotalText(value)
+    const char *recording; // Comparison_RecordingText(value) after "正在录音...已录制"
+    const char *position;  // Comparison_PositionText(value)
+    const char *total;     // Comparison_TotalText(value)
 };
 
 const TimeCase kTimes[] = {
-    {0, "00:00.0", "00:00.0", "00:00.00"},
-    {799, "00:00.0", "00:00.7", "00:00.00"},
-    {800, "00:00.1", "00:00.8", "00:00.00"},
-    {9000, "00:00.1", "00:09.0", "00:09.00"},
-    {9999, "00:00.2", "00:09.9", "00:09.00"},
-    {61150, "00:03.6", "01:01.1", "01:01.00"},
+    {0, "00:00.0", "00:00.0", "00:00.00"},      {799, "00:00.0", "00:00.7", "00:00.00"},
+    {800, "00:00.1", "00:00.8", "00:00.00"},    {9000, "00:00.1", "00:09.0", "00:09.00"},
+    {9999, "00:00.2", "00:09.9", "00:09.00"},   {61150, "00:03.6", "01:01.1", "01:01.00"},
     {978400, "01:01.3", "16:18.4", "16:18.00"},
 };
 
 TEST(ComparisonTimesTest, TextsFromByteCountsAndMilliseconds)
 {
-    for (const TimeCase &c : kTimes) {
+    for (const TimeCase &c : kTimes)
+    {
         EXPECT_EQ(Comparison_RecordingText(c.value), std::string("正在录音...已录制") + c.recording) << c.value;
         EXPECT_EQ(Comparison_PositionText(c.value), c.position) << c.value;
         EXPECT_EQ(Comparison_TotalText(c.value), c.total) << c.value;
@@ -52,7 +51,10 @@ protected:
         clock.Run(100);
         Click("录音按钮");
     }
-    std::string ModelPath() const { return SoundPath(g_audioFolder, g_soundName); }
+    std::string ModelPath() const
+    {
+        return SoundPath(g_audioFolder, g_soundName);
+    }
 };
 
 TEST_F(ComparisonTest, OpenShowsBothSidesAndBlocksPlayback)
@@ -112,7 +114,7 @@ TEST_F(ComparisonTest, RecordingThatCannotStartLeavesNothingToPlay)
     Record(16000);
     ASSERT_TRUE(FileExists(RecordingPath()));
     Click("播放录音按钮");
-    ASSERT_TRUE(clock.RunUntilIdle());   // the recording has been in the player
+    ASSERT_TRUE(clock.RunUntilIdle()); // the recording has been in the player
     boxes.ClearCalls();
 
     Click("录音按钮");
@@ -172,7 +174,8 @@ TEST_F(ComparisonTest, ModelRecordingShowsItsLengthAndProgress)
 // 播放录音按钮 gets back the enabled state it had when the model recording started.
 TEST_F(ComparisonTest, PlayRecordingButtonGetsItsStateBackAfterTheModel)
 {
-    for (bool recorded : {false, true}) {
+    for (bool recorded : {false, true})
+    {
         Click("朗读对比按钮");
         if (recorded)
             Record(8000);
@@ -210,7 +213,7 @@ TEST_F(ComparisonTest, CloseWhileRecordingSavesReleasesAndDeletes)
     Click("关闭朗读对比按钮");
     const std::vector<std::string> recorderCalls = {"start", "stop", "save " + RecordingPath()};
     EXPECT_EQ(recorder.Calls(), recorderCalls);
-    EXPECT_EQ(player.Calls(), std::vector<std::string>{"open "});   // the file released before it goes
+    EXPECT_EQ(player.Calls(), std::vector<std::string>{"open "}); // the file released before it goes
     EXPECT_FALSE(FileExists(RecordingPath()));
     EXPECT_FALSE(C("朗读对比分组框").Visible());
     EXPECT_FALSE(C("播放录音按钮").Enabled());
@@ -226,7 +229,8 @@ TEST_F(ComparisonTest, CloseWhileRecordingSavesReleasesAndDeletes)
 // Beside a book view the panel leaves the book panel's edge free.
 TEST_F(ComparisonTest, LayoutFollowsTheDisplayWidth)
 {
-    for (bool book : {false, true}) {
+    for (bool book : {false, true})
+    {
         Click("朗读对比按钮");
         if (book)
             Click("一星难度生词本按钮");

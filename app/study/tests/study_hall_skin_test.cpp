@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // The text colour a control is given when it asks its parent for its static colours.
 COLORREF StaticTextColour(const Control &box)
@@ -27,7 +28,8 @@ TEST_F(StudyHallTest, TheFontDialogsColourIsTheColourTheSkinnedDisplayBoxesPaint
         const char *box;
         COLORREF colour;
     } cases[] = {{"日文字体按钮", "日文显示框", 0x00A000}, {"中文字体按钮", "中文显示框", 0x0000C0}};
-    for (const auto &c : cases) {
+    for (const auto &c : cases)
+    {
         SCOPED_TRACE(c.box);
         FontChoice choice;
         choice.font = FontSpec{"宋体", 14};

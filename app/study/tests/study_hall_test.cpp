@@ -10,7 +10,8 @@
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
 
-namespace {
+namespace
+{
 
 // Column 5 (ItemKey) of every row of a list.
 std::vector<std::string> ListKeys(const Control &list)
@@ -36,7 +37,7 @@ std::vector<std::string> DatabaseKeys(const SqlQuery &query)
 struct SectionCase
 {
     const char *radio;
-    int wordList;       // 0 for dialogue and text
+    int wordList; // 0 for dialogue and text
     const char *part;
     const char *hint;
 };
@@ -55,7 +56,7 @@ TEST_P(SectionTest, RadioListsItsSectionWithHintFolderAndColumns)
 {
     const SectionCase &c = GetParam();
     if (c.radio == std::string("会话选择框"))
-        ClickRadio("课文选择框");   // so that the dialogue's radio is a change
+        ClickRadio("课文选择框"); // so that the dialogue's radio is a change
     ClickRadio(c.radio);
 
     const std::string partKey = g_courseIndex + c.part;
@@ -66,8 +67,9 @@ TEST_P(SectionTest, RadioListsItsSectionWithHintFolderAndColumns)
     EXPECT_EQ(ListKeys(list), expected);
     EXPECT_EQ(g_studyRowCount, static_cast<int>(expected.size()));
     Control copy = C("内容暂存列表框");
-    ASSERT_EQ(copy.RowCount(), list.RowCount());   // row for row, whatever was listed before
-    for (int row = 0; row < list.RowCount(); ++row) {
+    ASSERT_EQ(copy.RowCount(), list.RowCount()); // row for row, whatever was listed before
+    for (int row = 0; row < list.RowCount(); ++row)
+    {
         EXPECT_EQ(copy.Cell(row, 0), list.Cell(row, 0)) << "row " << row;
         EXPECT_EQ(copy.Cell(row, 1), list.Cell(row, 1)) << "row " << row;
     }
@@ -102,17 +104,30 @@ TEST_F(StudyHallTest, ListingRestoresTheColumnsTitlesAndWidths)
     const int textWidth = list.Width() / 3 - 6;
     const int widths[] = {textWidth, textWidth, 0, textWidth, 0, 0};
     const std::vector<std::function<void()>> changes = {
-        [&list] { list.SetColumnWidth(0, 5); },
-        [&list] { list.DeleteColumn(5); },
-        [&list] { list.ClearColumns(); list.AddColumn("x", 9); list.AddColumn("y", 9); list.AddColumn("", 0);
-                  list.AddColumn("z", 9); list.AddColumn("", 0); list.AddColumn("", 0); },
+        [&list] {
+            list.SetColumnWidth(0, 5);
+        },
+        [&list] {
+            list.DeleteColumn(5);
+        },
+        [&list] {
+            list.ClearColumns();
+            list.AddColumn("x", 9);
+            list.AddColumn("y", 9);
+            list.AddColumn("", 0);
+            list.AddColumn("z", 9);
+            list.AddColumn("", 0);
+            list.AddColumn("", 0);
+        },
     };
-    for (size_t change = 0; change < changes.size(); ++change) {
+    for (size_t change = 0; change < changes.size(); ++change)
+    {
         ClickRadio("课文选择框");
         changes[change]();
         ClickRadio("生词表选择框1");
         ASSERT_EQ(list.ColumnCount(), 6) << "change " << change;
-        for (int column = 0; column < 6; ++column) {
+        for (int column = 0; column < 6; ++column)
+        {
             EXPECT_EQ(list.ColumnTitle(column), titles[column]) << "change " << change << " column " << column;
             EXPECT_EQ(list.ColumnWidth(column), widths[column]) << "change " << change << " column " << column;
         }
@@ -158,7 +173,8 @@ TEST_F(StudyHallTest, ShowBoxesHideAndShowTheirDisplayBox)
 {
     const std::pair<const char *, const char *> pairs[] = {
         {"显示日文选择框", "日文显示框"}, {"显示中文选择框", "中文显示框"}, {"显示发音选择框", "发音显示框"}};
-    for (const auto &pair : pairs) {
+    for (const auto &pair : pairs)
+    {
         ToggleCheck(pair.first);
         EXPECT_FALSE(C(pair.second).Visible()) << pair.first;
         ToggleCheck(pair.first);
@@ -191,7 +207,7 @@ TEST_F(StudyHallTest, FontDialogAppliesItsPresetOnCancelAndTheChoiceOnConfirm)
     EXPECT_TRUE(chinese.bold);
     EXPECT_TRUE(chinese.italic);
     EXPECT_TRUE(chinese.strikeOut);
-    EXPECT_FALSE(chinese.underline);   // size, bold, italic, strike-out and face only
+    EXPECT_FALSE(chinese.underline); // size, bold, italic, strike-out and face only
     EXPECT_EQ(C("中文显示框").TextColour(), 0x00FF00u);
 }
 
@@ -200,7 +216,7 @@ struct WholeTextCase
 {
     const char *name;
     bool book;
-    const char *recallButton;   // nullptr: no recall
+    const char *recallButton; // nullptr: no recall
     bool comparison;
     int bookViewAfter;
     int comparisonAfter;
@@ -225,7 +241,7 @@ TEST_P(WholeTextTest, EndsTheFirstViewThatIsOn)
     if (c.comparison)
         Click("朗读对比按钮");
     if (c.book)
-        Click("一星难度生词本按钮");   // keeps a recall and an open comparison
+        Click("一星难度生词本按钮"); // keeps a recall and an open comparison
     ASSERT_EQ(g_studyRecall, c.recallButton ? 1 : 0);
     ASSERT_EQ(g_comparisonOpen, c.comparison ? 1 : 0);
 
@@ -240,6 +256,8 @@ TEST_P(WholeTextTest, EndsTheFirstViewThatIsOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, WholeTextTest, ::testing::ValuesIn(kWholeTextCases),
-                         [](const ::testing::TestParamInfo<WholeTextCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<WholeTextCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

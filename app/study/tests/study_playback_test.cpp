@@ -4,14 +4,15 @@
 #include "app/main/program_state.h"
 #include "app/study/study_hall.h"
 
-namespace {
+namespace
+{
 
 struct PlaybackCase
 {
     const char *name;
-    int repeats;        // entry of 朗读次数组合框; 0: nothing chosen since start (the dialogue as listed)
+    int repeats; // entry of 朗读次数组合框; 0: nothing chosen since start (the dialogue as listed)
     bool automatic;
-    bool recall;        // 日文回想 on
+    bool recall; // 日文回想 on
 };
 
 const PlaybackCase kCases[] = {
@@ -33,7 +34,8 @@ class PlaybackTest : public StudyHallTest, public ::testing::WithParamInterface<
 TEST_P(PlaybackTest, PlaysEachItemItsCountThenPausesRevealsAndEnds)
 {
     const PlaybackCase &c = GetParam();
-    if (c.repeats > 0) {
+    if (c.repeats > 0)
+    {
         ClickRadio("课文选择框");
         ChooseEntry("朗读次数组合框", c.repeats - 1);
     }
@@ -64,11 +66,13 @@ TEST_P(PlaybackTest, PlaysEachItemItsCountThenPausesRevealsAndEnds)
     clock.SetObserver([&](const std::string &) {
         const bool playing = !player.IsStopped();
         const int row = list.SelectedRow();
-        if (playing && c.recall) {
+        if (playing && c.recall)
+        {
             EXPECT_TRUE(!japaneseBox.Visible() || japaneseBox.Text().empty()) << "at " << clock.Now();
             EXPECT_EQ(list.Cell(row, 0), "") << "at " << clock.Now();
         }
-        if (!c.recall) {
+        if (!c.recall)
+        {
             EXPECT_TRUE(japaneseBox.Visible());
             EXPECT_EQ(list.Cell(row, 0), copy.Cell(row, 0));
         }
@@ -80,12 +84,15 @@ TEST_P(PlaybackTest, PlaysEachItemItsCountThenPausesRevealsAndEnds)
         wasVisible = japaneseBox.Visible();
     });
 
-    if (c.automatic) {
+    if (c.automatic)
+    {
         Click("开启自动模式按钮");
         EXPECT_TRUE(C("关闭自动模式按钮").Visible());
         EXPECT_FALSE(C("开启自动模式按钮").Visible());
         ASSERT_TRUE(clock.RunUntilIdle());
-    } else {
+    }
+    else
+    {
         ClickRow(0);
         ASSERT_TRUE(clock.RunUntilIdle());
         Click("下一句按钮");
@@ -97,11 +104,13 @@ TEST_P(PlaybackTest, PlaysEachItemItsCountThenPausesRevealsAndEnds)
     std::vector<std::string> expectedReveals;
     std::vector<int> expectedIntervals;
     std::vector<int> expectedCountdowns;
-    for (int item = 0; item < items; ++item) {
+    for (int item = 0; item < items; ++item)
+    {
         for (int play = 0; play < plays; ++play)
             expectedSounds.push_back(list.Cell(item, 2));
         expectedReveals.push_back(copy.Cell(item, 0));
-        if (!c.automatic) {
+        if (!c.automatic)
+        {
             expectedIntervals.push_back(1000);
             expectedCountdowns.push_back(25);
             continue;
@@ -111,11 +120,14 @@ TEST_P(PlaybackTest, PlaysEachItemItsCountThenPausesRevealsAndEnds)
         const bool last = item + 1 == items;
         for (int play = 1; play < plays; ++play)
             expectedIntervals.push_back(kIntervalSeconds * 800);
-        if (c.recall) {
+        if (c.recall)
+        {
             expectedCountdowns.push_back(25);
             if (!last)
                 expectedIntervals.push_back(kIntervalSeconds * 1000);
-        } else if (!last) {
+        }
+        else if (!last)
+        {
             expectedIntervals.push_back(kIntervalSeconds * 800);
         }
     }
@@ -125,9 +137,11 @@ TEST_P(PlaybackTest, PlaysEachItemItsCountThenPausesRevealsAndEnds)
     for (int interval : clock.StartsOf("播放计次时钟"))
         EXPECT_EQ(interval, 200);
 
-    if (c.recall) {
+    if (c.recall)
+    {
         ASSERT_EQ(reveals.size(), expectedReveals.size());
-        for (size_t i = 0; i < reveals.size(); ++i) {
+        for (size_t i = 0; i < reveals.size(); ++i)
+        {
             EXPECT_EQ(reveals[i].text, expectedReveals[i]) << "reveal " << i;
             EXPECT_GE(reveals[i].afterStop, 99 * 25) << "reveal " << i;
         }
@@ -138,7 +152,8 @@ TEST_P(PlaybackTest, PlaysEachItemItsCountThenPausesRevealsAndEnds)
 
     // Tenths of the 1 s recording; the 200 ms poll fills the bar unless the countdown stopped it first.
     EXPECT_EQ(C("朗读进度条").Maximum(), 10);
-    if (!(c.automatic && c.recall)) {
+    if (!(c.automatic && c.recall))
+    {
         EXPECT_EQ(C("朗读进度条").Position(), 10);
     }
     EXPECT_EQ(g_autoMode, 0);
@@ -147,7 +162,9 @@ TEST_P(PlaybackTest, PlaysEachItemItsCountThenPausesRevealsAndEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PlaybackTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<PlaybackCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PlaybackCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // A recording that cannot be opened reads as stopped: the poll ends and the automatic mode moves on.
 TEST_F(StudyHallTest, AutomaticModeMovesPastARecordingThatDoesNotOpen)
@@ -198,7 +215,7 @@ TEST_F(StudyHallTest, LastRevealHappensWhenThePollSeesTheEndFirst)
     Control list = C("全文学习列表框");
     const int last = list.RowCount() - 1;
     Click("开启自动模式按钮");
-    ClickRow(last);   // the sequence goes on from the last row
+    ClickRow(last); // the sequence goes on from the last row
     clock.Run(100);
     ASSERT_EQ(PlayedSounds(), std::vector<std::string>{list.Cell(last, 2)});
     ASSERT_FALSE(C("日文显示框").Visible());

@@ -16,11 +16,12 @@
 #include "platform/media/media_player.h"
 #include "platform/media/sound_recorder.h"
 
-namespace {
+namespace
+{
 
 struct WavInfo
 {
-    bool valid = false;         // RIFF/WAVE with its sizes matching the file, a fmt and a data chunk
+    bool valid = false; // RIFF/WAVE with its sizes matching the file, a fmt and a data chunk
     unsigned formatTag = 0;
     unsigned channels = 0;
     unsigned samplesPerSec = 0;
@@ -47,18 +48,22 @@ WavInfo ReadWav(const std::string &path)
         return info;
     bool format = false;
     bool data = false;
-    for (size_t at = 12; at + 8 <= b.size();) {
+    for (size_t at = 12; at + 8 <= b.size();)
+    {
         const uint32_t size = Le(b, at + 4, 4);
         if (at + 8 + size > b.size())
             return info;
-        if (memcmp(b.data() + at, "fmt ", 4) == 0 && size >= 16) {
+        if (memcmp(b.data() + at, "fmt ", 4) == 0 && size >= 16)
+        {
             info.formatTag = Le(b, at + 8, 2);
             info.channels = Le(b, at + 10, 2);
             info.samplesPerSec = Le(b, at + 12, 4);
             info.bytesPerSec = Le(b, at + 16, 4);
             info.bitsPerSample = Le(b, at + 22, 2);
             format = true;
-        } else if (memcmp(b.data() + at, "data", 4) == 0) {
+        }
+        else if (memcmp(b.data() + at, "data", 4) == 0)
+        {
             info.dataBytes = size;
             data = true;
         }
@@ -104,7 +109,9 @@ TEST_F(RealMediaTest, RowClickPlaysThatItemsRecordingFromTheCourse)
     EXPECT_EQ(C("朗读进度条").Maximum(), lengthMs / 100);
 
     // The form's timers poll until the recording has ended, then run the (empty) countdown.
-    ASSERT_TRUE(Forms_PumpMessages(30000, [&] { return player.IsStopped() && HallIdle(); }));
+    ASSERT_TRUE(Forms_PumpMessages(30000, [&] {
+        return player.IsStopped() && HallIdle();
+    }));
     EXPECT_EQ(C("朗读进度条").Position(), C("朗读进度条").Maximum());
 
     // What played was that row's recording of the sample course.
@@ -133,7 +140,9 @@ TEST_F(RealMediaTest, RecordingIsSavedAsWavReplacedByTheNextAndDeletedOnClose)
     EXPECT_EQ(first.dataBytes, static_cast<uint32_t>(recorder.RecordedBytes()));
 
     Click("录音按钮");
-    ASSERT_TRUE(Forms_PumpMessages(10000, [&] { return recorder.RecordedBytes() >= static_cast<int>(first.dataBytes) + 8000; }));
+    ASSERT_TRUE(Forms_PumpMessages(10000, [&] {
+        return recorder.RecordedBytes() >= static_cast<int>(first.dataBytes) + 8000;
+    }));
     Click("录音按钮");
     const WavInfo second = ReadWav(RecordingPath());
     ASSERT_TRUE(second.valid);

@@ -4,7 +4,8 @@
 
 #include "app/main/program_state.h"
 
-namespace {
+namespace
+{
 
 constexpr int kIntervalSeconds = 2;
 
@@ -22,10 +23,10 @@ void RunIntoTheCountdown(ManualClock &clock)
 struct RestartCase
 {
     const char *name;
-    const char *button;  // clicked during the countdown; nullptr: a click on row 1
-    int row;             // the row that plays next
-    int starts;          // play calls of that row: the repeats, plus one cut off at once when the
-                         // row's selection event and its click both start it
+    const char *button; // clicked during the countdown; nullptr: a click on row 1
+    int row;            // the row that plays next
+    int starts;         // play calls of that row: the repeats, plus one cut off at once when the
+                        // row's selection event and its click both start it
 };
 
 const RestartCase kRestarts[] = {
@@ -67,7 +68,9 @@ TEST_P(RestartDuringCountdownTest, PlaysAllRepeatsThenCountsDownAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RestartDuringCountdownTest, ::testing::ValuesIn(kRestarts),
-                         [](const ::testing::TestParamInfo<RestartCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RestartCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // The automatic mode switched on during a manual play's countdown plays each item twice with the
 // ordinary pauses and one countdown per item; the old countdown neither cuts a play short nor stands in
@@ -87,7 +90,8 @@ TEST_F(StudyHallTest, AutomaticModeStartedDuringACountdownKeepsItsOwnTiming)
 
     std::vector<std::string> sounds(2, list.Cell(0, 2));
     std::vector<int> intervals = {1000, 100};
-    for (int item = 0; item < list.RowCount(); ++item) {
+    for (int item = 0; item < list.RowCount(); ++item)
+    {
         sounds.insert(sounds.end(), 2, list.Cell(item, 2));
         intervals.push_back(kIntervalSeconds * 800);
         if (item + 1 < list.RowCount())
@@ -102,10 +106,10 @@ TEST_F(StudyHallTest, AutomaticModeStartedDuringACountdownKeepsItsOwnTiming)
 struct HiddenCase
 {
     const char *name;
-    const char *button;     // the recall's button
-    int column;             // the recalled column
-    const char *box;        // the recalled display box
-    bool bookView;          // from a book view of two items; else from a row revealed by a manual play
+    const char *button; // the recall's button
+    int column;         // the recalled column
+    const char *box;    // the recalled display box
+    bool bookView;      // from a book view of two items; else from a row revealed by a manual play
 };
 
 const HiddenCase kHidden[] = {
@@ -128,8 +132,10 @@ TEST_P(AutomaticRecallTest, RecalledSideStaysHiddenThroughEveryPlay)
     Control list = C("全文学习列表框");
     Control copy = C("内容暂存列表框");
     Control box = C(c.box);
-    if (c.bookView) {
-        for (int row : {1, 2}) {
+    if (c.bookView)
+    {
+        for (int row : {1, 2})
+        {
             ClickRow(row);
             Click("加入生词本按钮");
             Click("一星难度生词本按钮1");
@@ -137,13 +143,15 @@ TEST_P(AutomaticRecallTest, RecalledSideStaysHiddenThroughEveryPlay)
         Click(c.button);
         Click("一星难度生词本按钮");
         ASSERT_EQ(list.RowCount(), 2);
-        ASSERT_FALSE(list.Cell(1, c.column).empty());   // a book view lists both sides
-    } else {
+        ASSERT_FALSE(list.Cell(1, c.column).empty()); // a book view lists both sides
+    }
+    else
+    {
         Click(c.button);
         ClickRow(0);
         ASSERT_TRUE(clock.RunUntilIdle());
         ASSERT_TRUE(box.Visible());
-        ASSERT_FALSE(box.Text().empty());   // row 0 revealed
+        ASSERT_FALSE(box.Text().empty()); // row 0 revealed
     }
     ASSERT_EQ(g_studyRecall, 1);
     player.ClearCalls();
@@ -153,7 +161,8 @@ TEST_P(AutomaticRecallTest, RecalledSideStaysHiddenThroughEveryPlay)
     bool wasVisible = box.Visible();
     clock.SetObserver([&](const std::string &) {
         const int row = list.SelectedRow();
-        if (!player.IsStopped()) {
+        if (!player.IsStopped())
+        {
             EXPECT_TRUE(!box.Visible() || box.Text().empty()) << "row " << row << " at " << clock.Now();
             EXPECT_EQ(list.Cell(row, c.column), "") << "row " << row << " at " << clock.Now();
         }
@@ -166,7 +175,8 @@ TEST_P(AutomaticRecallTest, RecalledSideStaysHiddenThroughEveryPlay)
 
     std::vector<std::string> sounds;
     std::vector<std::string> texts;
-    for (int item = 0; item < list.RowCount(); ++item) {
+    for (int item = 0; item < list.RowCount(); ++item)
+    {
         sounds.insert(sounds.end(), 2, list.Cell(item, 2));
         texts.push_back(copy.Cell(item, c.column));
     }
@@ -177,6 +187,8 @@ TEST_P(AutomaticRecallTest, RecalledSideStaysHiddenThroughEveryPlay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AutomaticRecallTest, ::testing::ValuesIn(kHidden),
-                         [](const ::testing::TestParamInfo<HiddenCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HiddenCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -3,7 +3,8 @@
 
 #include "app/main/program_state.h"
 
-namespace {
+namespace
+{
 
 struct RecallCase
 {
@@ -46,7 +47,8 @@ TEST_P(RecallTest, StartHidesOneSideOfEveryRowAndCancelBringsItBack)
     EXPECT_TRUE(C("回想计时显示分组框").Visible());
     EXPECT_EQ(C("回想计时显示分组框").Left(), c.countdownLeft);
     EXPECT_EQ(C("回想到计时进度条").Position(), 100);
-    for (int row = 0; row < list.RowCount(); ++row) {
+    for (int row = 0; row < list.RowCount(); ++row)
+    {
         EXPECT_EQ(list.Cell(row, c.hiddenColumn), "") << "row " << row;
         EXPECT_FALSE(list.Cell(row, 1 - c.hiddenColumn).empty()) << "row " << row;
     }
@@ -71,7 +73,8 @@ TEST_P(RecallTest, SwitchingToTheOtherKindRestoresTheFirstSide)
     Click(c.button);
     EXPECT_EQ(C(c.button).Text(), "取消回想");
     EXPECT_EQ(C(c.otherButton).Text(), g_recallKind == "日文回想" ? "中文回想" : "日文回想");
-    for (int row = 0; row < list.RowCount(); ++row) {
+    for (int row = 0; row < list.RowCount(); ++row)
+    {
         EXPECT_EQ(list.Cell(row, c.hiddenColumn), "") << "row " << row;
         EXPECT_EQ(list.Cell(row, 1 - c.hiddenColumn), copy.Cell(row, 1 - c.hiddenColumn)) << "row " << row;
     }

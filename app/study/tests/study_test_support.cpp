@@ -42,7 +42,8 @@ bool ManualClock::IsRunning(const std::string &timer) const
 
 bool ManualClock::AnyRunning() const
 {
-    for (const auto &timer : timers_) {
+    for (const auto &timer : timers_)
+    {
         if (timer.second.running)
             return true;
     }
@@ -52,7 +53,8 @@ bool ManualClock::AnyRunning() const
 std::vector<int> ManualClock::StartsOf(const std::string &timer) const
 {
     std::vector<int> intervals;
-    for (const StartRecord &start : starts_) {
+    for (const StartRecord &start : starts_)
+    {
         if (start.timer == timer)
             intervals.push_back(start.intervalMs);
     }
@@ -63,11 +65,13 @@ bool ManualClock::FireNext(long long end)
 {
     const std::string *next = nullptr;
     const Entry *nextEntry = nullptr;
-    for (const auto &timer : timers_) {
+    for (const auto &timer : timers_)
+    {
         const Entry &entry = timer.second;
         if (!entry.running || entry.due > end)
             continue;
-        if (!nextEntry || entry.due < nextEntry->due || (entry.due == nextEntry->due && entry.order < nextEntry->order)) {
+        if (!nextEntry || entry.due < nextEntry->due || (entry.due == nextEntry->due && entry.order < nextEntry->order))
+        {
             next = &timer.first;
             nextEntry = &entry;
         }
@@ -88,7 +92,8 @@ bool ManualClock::FireNext(long long end)
 void ManualClock::Run(long long ms)
 {
     const long long end = now_ + ms;
-    while (FireNext(end)) {
+    while (FireNext(end))
+    {
     }
     player_.Advance(static_cast<int>(end - now_));
     now_ = end;
@@ -97,7 +102,8 @@ void ManualClock::Run(long long ms)
 bool ManualClock::RunUntilIdle(long long limitMs)
 {
     const long long end = now_ + limitMs;
-    while (AnyRunning()) {
+    while (AnyRunning())
+    {
         if (!FireNext(end))
             return false;
     }
@@ -106,7 +112,8 @@ bool ManualClock::RunUntilIdle(long long limitMs)
 
 // ---- The run directory copy
 
-namespace {
+namespace
+{
 
 std::string &CopyFolder()
 {
@@ -124,7 +131,10 @@ public:
         Test_StartTutorSkin();
         ASSERT_TRUE(CourseCopy_Make(CopyFolder(), false)) << CopyFolder();
     }
-    void TearDown() override { FolderTree_Remove(CopyFolder()); }
+    void TearDown() override
+    {
+        FolderTree_Remove(CopyFolder());
+    }
 };
 
 const ::testing::Environment *const runDirectoryCopy = ::testing::AddGlobalTestEnvironment(new RunDirectoryCopy);
@@ -238,13 +248,17 @@ std::vector<std::string> StudyHallTest::PlayedSounds() const
 {
     std::vector<std::string> sounds;
     std::string open;
-    for (const std::string &call : player.Calls()) {
-        if (call.compare(0, 5, "open ") == 0) {
+    for (const std::string &call : player.Calls())
+    {
+        if (call.compare(0, 5, "open ") == 0)
+        {
             open = call.substr(5);
-        } else if (call == "play") {
+        }
+        else if (call == "play")
+        {
             std::string name = open.substr(PathText_Parent(open).size());
             if (!name.empty())
-                name.erase(0, 1);   // the backslash
+                name.erase(0, 1); // the backslash
             if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".mp3") == 0)
                 name.erase(name.size() - 4);
             sounds.push_back(name);

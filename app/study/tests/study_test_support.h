@@ -28,7 +28,9 @@ public:
         int intervalMs;
     };
 
-    explicit ManualClock(FakeMediaPlayer &player) : player_(player) {}
+    explicit ManualClock(FakeMediaPlayer &player) : player_(player)
+    {
+    }
 
     void Start(const std::string &timer, int intervalMs) override;
     void Stop(const std::string &timer) override;
@@ -39,13 +41,22 @@ public:
     // Runs until no timer runs; false when limitMs of clock time passed first.
     bool RunUntilIdle(long long limitMs = 600000);
     bool AnyRunning() const;
-    long long Now() const { return now_; }
+    long long Now() const
+    {
+        return now_;
+    }
     // Every start in order, with the clock time it happened at.
-    const std::vector<StartRecord> &Starts() const { return starts_; }
+    const std::vector<StartRecord> &Starts() const
+    {
+        return starts_;
+    }
     // The intervals timer was started with, in order.
     std::vector<int> StartsOf(const std::string &timer) const;
     // Called after every tick with the timer's name.
-    void SetObserver(std::function<void(const std::string &)> observer) { observer_ = std::move(observer); }
+    void SetObserver(std::function<void(const std::string &)> observer)
+    {
+        observer_ = std::move(observer);
+    }
 
 private:
     struct Entry

@@ -14,7 +14,8 @@
 #include "platform/db/record_set.h"
 #include "platform/forms/popup_menu.h"
 
-namespace {
+namespace
+{
 
 // shengciben of an item, read on a connection of its own.
 std::string StoredLevel(const std::string &itemKey)
@@ -29,7 +30,8 @@ std::string StoredLevel(const std::string &itemKey)
 std::vector<std::string> MenuTexts(const PopupMenu &menu)
 {
     std::vector<std::string> texts;
-    for (int i = 0; i < GetMenuItemCount(menu.Handle()); ++i) {
+    for (int i = 0; i < GetMenuItemCount(menu.Handle()); ++i)
+    {
         char text[64] = {};
         GetMenuStringA(menu.Handle(), static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
         texts.push_back(text);
@@ -39,7 +41,8 @@ std::vector<std::string> MenuTexts(const PopupMenu &menu)
 
 bool ListHolds(const Control &list, const std::string &itemKey)
 {
-    for (int row = 0; row < list.RowCount(); ++row) {
+    for (int row = 0; row < list.RowCount(); ++row)
+    {
         if (list.Cell(row, 5) == itemKey)
             return true;
     }
@@ -101,9 +104,10 @@ TEST_F(VocabularyBookTest, DeleteTakesTheItemOutOfEveryView)
     EXPECT_EQ(StoredLevel(key), "");
     EXPECT_EQ(list.RowCount(), 0);
     EXPECT_TRUE(C("学习大厅功能按钮外形框").Visible());
-    EXPECT_EQ(VocabularyBook_ContextMenu(), nullptr);   // nothing pops up on an empty list
+    EXPECT_EQ(VocabularyBook_ContextMenu(), nullptr); // nothing pops up on an empty list
 
-    for (const char *view : {"一星难度生词本按钮", "二星难度生词本按钮", "三星难度生词本按钮"}) {
+    for (const char *view : {"一星难度生词本按钮", "二星难度生词本按钮", "三星难度生词本按钮"})
+    {
         Click(view);
         EXPECT_FALSE(ListHolds(list, key)) << view;
     }
@@ -149,12 +153,12 @@ TEST_F(VocabularyBookTest, MenuDuringTheAutomaticModeMarksTheRightClickedRow)
 {
     ASSERT_NO_FATAL_FAILURE(StartAutomaticTextToItsFirstPlay());
     Control list = C("全文学习列表框");
-    list.SelectRow(4);   // a right click selects its row; the automatic mode does not show it
+    list.SelectRow(4); // a right click selects its row; the automatic mode does not show it
     ASSERT_EQ(C("编号内容框").Text(), list.Cell(0, 5));
 
     const PopupMenu *menu = VocabularyBook_ContextMenu();
     ASSERT_NE(menu, nullptr);
-    clock.Run(2000);   // the sequence moves on before the learner chooses
+    clock.Run(2000); // the sequence moves on before the learner chooses
     EXPECT_TRUE(menu->Dispatch(2));
     EXPECT_EQ(StoredLevel(list.Cell(4, 5)), "2");
     EXPECT_EQ(StoredLevel(list.Cell(0, 5)), "");
@@ -167,9 +171,8 @@ TEST_F(VocabularyBookTest, WriteWithoutAnItemOnShowDoesNothing)
     {
         DbConnection connection;
         ASSERT_TRUE(connection.Open(StudyDatabase(), ""));
-        const std::string insert = AnsiToUtf8(
-            "INSERT INTO study (id, biaoshi, jp, cn, fy, sound, shengciben, cihui) "
-            "VALUES ('Lesson9会话', '', 'から', '空', 'から', 'none', '', '')");
+        const std::string insert = AnsiToUtf8("INSERT INTO study (id, biaoshi, jp, cn, fy, sound, shengciben, cihui) "
+                                              "VALUES ('Lesson9会话', '', 'から', '空', 'から', 'none', '', '')");
         ASSERT_EQ(sqlite3_exec(connection.Native(), insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
     Click("二星难度生词本按钮");
@@ -184,7 +187,8 @@ TEST_F(VocabularyBookTest, WriteWithoutAnItemOnShowDoesNothing)
 // Closing a book view lists the whole section again with its own hint, word lists included.
 TEST_F(VocabularyBookTest, CloseShowsTheWholeSectionAgain)
 {
-    for (const char *radio : {"会话选择框", "生词表选择框1", "生词表选择框4"}) {
+    for (const char *radio : {"会话选择框", "生词表选择框1", "生词表选择框4"})
+    {
         ClickRadio(radio);
         Control list = C("全文学习列表框");
         const int rows = list.RowCount();

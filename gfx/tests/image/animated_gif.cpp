@@ -1,6 +1,7 @@
 #include "gfx/tests/image/animated_gif.h"
 
-namespace {
+namespace
+{
 
 const uint8_t kPalette[4][3] = {{0xFF, 0, 0}, {0, 0xFF, 0}, {0, 0, 0xFF}, {0xFF, 0xFF, 0xFF}};
 
@@ -48,8 +49,8 @@ std::vector<uint8_t> Test_AnimatedGif(const std::vector<GifFrame> &frames)
     out.push_back(0);    // aspect ratio
     for (const auto &rgb : kPalette)
         out.insert(out.end(), rgb, rgb + 3);
-    const uint8_t loop[] = {0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E',
-                            '2',  '.',  '0',  0x03, 0x01, 0,   0,   0}; // loop for ever
+    const uint8_t loop[] = {0x21, 0xFF, 0x0B, 'N', 'E',  'T',  'S', 'C', 'A', 'P',
+                            'E',  '2',  '.',  '0', 0x03, 0x01, 0,   0,   0}; // loop for ever
     out.insert(out.end(), loop, loop + sizeof(loop));
     for (const GifFrame &frame : frames)
     {

@@ -5,7 +5,8 @@
 
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 const GfxArgb kRed = 0xFFFF0000;
 const GfxArgb kBlue = 0xFF0000FF;
@@ -124,7 +125,6 @@ TEST_F(RotateSource, WithoutASizeTheRotatedSizeIsUsed)
     ASSERT_TRUE(source.Rotate(0.0f, target));
     EXPECT_EQ(target.GetWidth(), 19u);
     EXPECT_EQ(target.GetHeight(), 9u);
-
 }
 
 TEST(GfxBitmapRotate, FailedDrawingStillHandsOverTheNewBitmap)

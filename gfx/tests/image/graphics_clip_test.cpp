@@ -8,7 +8,8 @@
 #include "gfx/gfx_region.h"
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 const GfxArgb kRed = 0xFFFF0000;
 const GfxArgb kWhite = 0xFFFFFFFF;
@@ -48,11 +49,26 @@ TEST(GfxGraphicsClip, CombineModesThroughEveryForm)
     ASSERT_TRUE(clipSource.graphics.SetClipRect(5, 0, 10, 20));
 
     const ClipForm forms[] = {
-        {"rect", [](GfxGraphics &g, int mode) { return g.SetClipRect(5, 0, 10, 20, mode); }},
-        {"rectI", [](GfxGraphics &g, int mode) { return g.SetClipRectI(5, 0, 10, 20, mode); }},
-        {"path", [&](GfxGraphics &g, int mode) { return g.SetClipPath(pathB, mode); }},
-        {"region", [&](GfxGraphics &g, int mode) { return g.SetClipRegion(regionB, mode); }},
-        {"graphics", [&](GfxGraphics &g, int mode) { return g.SetClipGraphics(clipSource.graphics, mode); }},
+        {"rect",
+         [](GfxGraphics &g, int mode) {
+             return g.SetClipRect(5, 0, 10, 20, mode);
+         }},
+        {"rectI",
+         [](GfxGraphics &g, int mode) {
+             return g.SetClipRectI(5, 0, 10, 20, mode);
+         }},
+        {"path",
+         [&](GfxGraphics &g, int mode) {
+             return g.SetClipPath(pathB, mode);
+         }},
+        {"region",
+         [&](GfxGraphics &g, int mode) {
+             return g.SetClipRegion(regionB, mode);
+         }},
+        {"graphics",
+         [&](GfxGraphics &g, int mode) {
+             return g.SetClipGraphics(clipSource.graphics, mode);
+         }},
         {"hrgn",
          [](GfxGraphics &g, int mode) {
              HRGN region = CreateRectRgn(5, 0, 15, 20);

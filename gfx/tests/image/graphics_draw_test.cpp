@@ -10,7 +10,8 @@
 #include "gfx/gfx_region.h"
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 const GfxArgb kRed = 0xFFFF0000;
 const GfxArgb kWhite = 0xFFFFFFFF;
@@ -79,28 +80,91 @@ TEST_F(DrawForms, Fills)
     const std::vector<Sample> quarterPie = {{9, 9, true}, {4, 4, false}, {9, 4, false}};
     const std::vector<Sample> bulgingSquare = {{7, 7, true}, {0, 0, false}, {15, 15, false}};
     Run({
-        {"FillRectangle", [](auto &g, auto &, auto &b) { return g.FillRectangle(b, 2, 2, 10, 10); }, kFilledSquare},
-        {"FillRectangleI", [](auto &g, auto &, auto &b) { return g.FillRectangleI(b, 2, 2, 10, 10); }, kFilledSquare},
+        {"FillRectangle",
+         [](auto &g, auto &, auto &b) {
+             return g.FillRectangle(b, 2, 2, 10, 10);
+         },
+         kFilledSquare},
+        {"FillRectangleI",
+         [](auto &g, auto &, auto &b) {
+             return g.FillRectangleI(b, 2, 2, 10, 10);
+         },
+         kFilledSquare},
         {"FillRectangleFromRect",
-         [](auto &g, auto &, auto &b) { return g.FillRectangleFromRect(b, GfxRectF{2, 2, 10, 10}); }, kFilledSquare},
-        {"FillRectangles", [](auto &g, auto &, auto &b) { return g.FillRectangles(b, {{2, 2, 10, 10}}); },
+         [](auto &g, auto &, auto &b) {
+             return g.FillRectangleFromRect(b, GfxRectF{2, 2, 10, 10});
+         },
          kFilledSquare},
-        {"FillRectanglesI", [](auto &g, auto &, auto &b) { return g.FillRectanglesI(b, {{2, 2, 10, 10}}); },
+        {"FillRectangles",
+         [](auto &g, auto &, auto &b) {
+             return g.FillRectangles(b, {{2, 2, 10, 10}});
+         },
          kFilledSquare},
-        {"FillPolygon", [](auto &g, auto &, auto &b) { return g.FillPolygon(b, kSquareF); }, kFilledSquare},
-        {"FillPolygonI", [](auto &g, auto &, auto &b) { return g.FillPolygonI(b, kSquare, 1); }, kFilledSquare},
-        {"FillPath", [this](auto &g, auto &, auto &b) { return g.FillPath(b, squarePath); }, kFilledSquare},
-        {"FillRegion", [this](auto &g, auto &, auto &b) { return g.FillRegion(b, squareRegion); }, kFilledSquare},
-        {"FillClosedCurve2", [](auto &g, auto &, auto &b) { return g.FillClosedCurve2(b, kSquareF, 0.0f); },
+        {"FillRectanglesI",
+         [](auto &g, auto &, auto &b) {
+             return g.FillRectanglesI(b, {{2, 2, 10, 10}});
+         },
          kFilledSquare},
-        {"FillClosedCurve2I", [](auto &g, auto &, auto &b) { return g.FillClosedCurve2I(b, kSquare, 0.0f, 1); },
+        {"FillPolygon",
+         [](auto &g, auto &, auto &b) {
+             return g.FillPolygon(b, kSquareF);
+         },
          kFilledSquare},
-        {"FillClosedCurve", [](auto &g, auto &, auto &b) { return g.FillClosedCurve(b, kSquareF); }, bulgingSquare},
-        {"FillClosedCurveI", [](auto &g, auto &, auto &b) { return g.FillClosedCurveI(b, kSquare); }, bulgingSquare},
-        {"FillEllipse", [](auto &g, auto &, auto &b) { return g.FillEllipse(b, 2, 2, 10, 10); }, ellipse},
-        {"FillEllipseI", [](auto &g, auto &, auto &b) { return g.FillEllipseI(b, 2, 2, 10, 10); }, ellipse},
-        {"FillPie", [](auto &g, auto &, auto &b) { return g.FillPie(b, 2, 2, 10, 10, 0, 90); }, quarterPie},
-        {"FillPieI", [](auto &g, auto &, auto &b) { return g.FillPieI(b, 2, 2, 10, 10, 0, 90); }, quarterPie},
+        {"FillPolygonI",
+         [](auto &g, auto &, auto &b) {
+             return g.FillPolygonI(b, kSquare, 1);
+         },
+         kFilledSquare},
+        {"FillPath",
+         [this](auto &g, auto &, auto &b) {
+             return g.FillPath(b, squarePath);
+         },
+         kFilledSquare},
+        {"FillRegion",
+         [this](auto &g, auto &, auto &b) {
+             return g.FillRegion(b, squareRegion);
+         },
+         kFilledSquare},
+        {"FillClosedCurve2",
+         [](auto &g, auto &, auto &b) {
+             return g.FillClosedCurve2(b, kSquareF, 0.0f);
+         },
+         kFilledSquare},
+        {"FillClosedCurve2I",
+         [](auto &g, auto &, auto &b) {
+             return g.FillClosedCurve2I(b, kSquare, 0.0f, 1);
+         },
+         kFilledSquare},
+        {"FillClosedCurve",
+         [](auto &g, auto &, auto &b) {
+             return g.FillClosedCurve(b, kSquareF);
+         },
+         bulgingSquare},
+        {"FillClosedCurveI",
+         [](auto &g, auto &, auto &b) {
+             return g.FillClosedCurveI(b, kSquare);
+         },
+         bulgingSquare},
+        {"FillEllipse",
+         [](auto &g, auto &, auto &b) {
+             return g.FillEllipse(b, 2, 2, 10, 10);
+         },
+         ellipse},
+        {"FillEllipseI",
+         [](auto &g, auto &, auto &b) {
+             return g.FillEllipseI(b, 2, 2, 10, 10);
+         },
+         ellipse},
+        {"FillPie",
+         [](auto &g, auto &, auto &b) {
+             return g.FillPie(b, 2, 2, 10, 10, 0, 90);
+         },
+         quarterPie},
+        {"FillPieI",
+         [](auto &g, auto &, auto &b) {
+             return g.FillPieI(b, 2, 2, 10, 10, 0, 90);
+         },
+         quarterPie},
     });
 }
 
@@ -113,46 +177,161 @@ TEST_F(DrawForms, Strokes)
     const std::vector<Sample> lastSegment = {{10, 6, true}, {4, 6, false}};
     const std::vector<Sample> closedCurve = {{2, 2, true}, {7, 7, false}};
     Run({
-        {"DrawLine", [](auto &g, auto &p, auto &) { return g.DrawLine(p, 2, 6, 12, 6); }, kHorizontalLine},
-        {"DrawLineI", [](auto &g, auto &p, auto &) { return g.DrawLineI(p, 2, 6, 12, 6); }, kHorizontalLine},
-        {"DrawLines", [](auto &g, auto &p, auto &) { return g.DrawLines(p, {{2, 2}, {12, 2}, {12, 12}}); },
-         openCorner},
-        {"DrawLinesI", [](auto &g, auto &p, auto &) { return g.DrawLinesI(p, {{2, 2}, {12, 2}, {12, 12}}); },
-         openCorner},
-        {"DrawRectangle", [](auto &g, auto &p, auto &) { return g.DrawRectangle(p, 2, 2, 10, 10); }, kSquareOutline},
-        {"DrawRectangleI", [](auto &g, auto &p, auto &) { return g.DrawRectangleI(p, 2, 2, 10, 10); },
-         kSquareOutline},
-        {"DrawRectangles", [](auto &g, auto &p, auto &) { return g.DrawRectangles(p, {{2, 2, 10, 10}}); },
-         kSquareOutline},
-        {"DrawRectanglesI", [](auto &g, auto &p, auto &) { return g.DrawRectanglesI(p, {{2, 2, 10, 10}}); },
-         kSquareOutline},
-        {"DrawPolygon", [](auto &g, auto &p, auto &) { return g.DrawPolygon(p, kSquareF); }, kSquareOutline},
-        {"DrawPolygonI", [](auto &g, auto &p, auto &) { return g.DrawPolygonI(p, kSquare); }, kSquareOutline},
-        {"DrawPath", [this](auto &g, auto &p, auto &) { return g.DrawPath(p, squarePath); }, kSquareOutline},
-        {"DrawClosedCurve2", [](auto &g, auto &p, auto &) { return g.DrawClosedCurve2(p, kSquareF, 0.0f); },
-         kSquareOutline},
-        {"DrawClosedCurve2I", [](auto &g, auto &p, auto &) { return g.DrawClosedCurve2I(p, kSquare, 0.0f); },
-         kSquareOutline},
-        {"DrawClosedCurve", [](auto &g, auto &p, auto &) { return g.DrawClosedCurve(p, kSquareF); }, closedCurve},
-        {"DrawClosedCurveI", [](auto &g, auto &p, auto &) { return g.DrawClosedCurveI(p, kSquare); }, closedCurve},
-        {"DrawEllipse", [](auto &g, auto &p, auto &) { return g.DrawEllipse(p, 2, 2, 10, 10); }, ellipse},
-        {"DrawEllipseI", [](auto &g, auto &p, auto &) { return g.DrawEllipseI(p, 2, 2, 10, 10); }, ellipse},
-        {"DrawArc", [](auto &g, auto &p, auto &) { return g.DrawArc(p, 2, 2, 10, 10, 0, 180); }, lowerArc},
-        {"DrawArcI", [](auto &g, auto &p, auto &) { return g.DrawArcI(p, 2, 2, 10, 10, 0, 180); }, lowerArc},
-        {"DrawPie", [](auto &g, auto &p, auto &) { return g.DrawPie(p, 2, 2, 10, 10, 0, 90); }, pie},
-        {"DrawPieI", [](auto &g, auto &p, auto &) { return g.DrawPieI(p, 2, 2, 10, 10, 0, 90); }, pie},
-        {"DrawBezier", [](auto &g, auto &p, auto &) { return g.DrawBezier(p, 2, 6, 5, 6, 9, 6, 12, 6); },
+        {"DrawLine",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawLine(p, 2, 6, 12, 6);
+         },
          kHorizontalLine},
-        {"DrawBezierI", [](auto &g, auto &p, auto &) { return g.DrawBezierI(p, 2, 6, 5, 6, 9, 6, 12, 6); },
+        {"DrawLineI",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawLineI(p, 2, 6, 12, 6);
+         },
          kHorizontalLine},
-        {"DrawBeziers", [](auto &g, auto &p, auto &) { return g.DrawBeziers(p, kBezierF); }, kHorizontalLine},
-        {"DrawBeziersI", [](auto &g, auto &p, auto &) { return g.DrawBeziersI(p, kBezier); }, kHorizontalLine},
-        {"DrawCurve", [](auto &g, auto &p, auto &) { return g.DrawCurve(p, kLineF); }, kHorizontalLine},
-        {"DrawCurveI", [](auto &g, auto &p, auto &) { return g.DrawCurveI(p, kLine); }, kHorizontalLine},
-        {"DrawCurve2", [](auto &g, auto &p, auto &) { return g.DrawCurve2(p, kLineF, 0.5f); }, kHorizontalLine},
-        {"DrawCurve2I", [](auto &g, auto &p, auto &) { return g.DrawCurve2I(p, kLine, 0.5f); }, kHorizontalLine},
-        {"DrawCurve3", [](auto &g, auto &p, auto &) { return g.DrawCurve3(p, kLineF, 1, 1, 0.5f); }, lastSegment},
-        {"DrawCurve3I", [](auto &g, auto &p, auto &) { return g.DrawCurve3I(p, kLine, 1, 1, 0.5f); }, lastSegment},
+        {"DrawLines",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawLines(p, {{2, 2}, {12, 2}, {12, 12}});
+         },
+         openCorner},
+        {"DrawLinesI",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawLinesI(p, {{2, 2}, {12, 2}, {12, 12}});
+         },
+         openCorner},
+        {"DrawRectangle",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawRectangle(p, 2, 2, 10, 10);
+         },
+         kSquareOutline},
+        {"DrawRectangleI",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawRectangleI(p, 2, 2, 10, 10);
+         },
+         kSquareOutline},
+        {"DrawRectangles",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawRectangles(p, {{2, 2, 10, 10}});
+         },
+         kSquareOutline},
+        {"DrawRectanglesI",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawRectanglesI(p, {{2, 2, 10, 10}});
+         },
+         kSquareOutline},
+        {"DrawPolygon",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawPolygon(p, kSquareF);
+         },
+         kSquareOutline},
+        {"DrawPolygonI",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawPolygonI(p, kSquare);
+         },
+         kSquareOutline},
+        {"DrawPath",
+         [this](auto &g, auto &p, auto &) {
+             return g.DrawPath(p, squarePath);
+         },
+         kSquareOutline},
+        {"DrawClosedCurve2",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawClosedCurve2(p, kSquareF, 0.0f);
+         },
+         kSquareOutline},
+        {"DrawClosedCurve2I",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawClosedCurve2I(p, kSquare, 0.0f);
+         },
+         kSquareOutline},
+        {"DrawClosedCurve",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawClosedCurve(p, kSquareF);
+         },
+         closedCurve},
+        {"DrawClosedCurveI",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawClosedCurveI(p, kSquare);
+         },
+         closedCurve},
+        {"DrawEllipse",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawEllipse(p, 2, 2, 10, 10);
+         },
+         ellipse},
+        {"DrawEllipseI",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawEllipseI(p, 2, 2, 10, 10);
+         },
+         ellipse},
+        {"DrawArc",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawArc(p, 2, 2, 10, 10, 0, 180);
+         },
+         lowerArc},
+        {"DrawArcI",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawArcI(p, 2, 2, 10, 10, 0, 180);
+         },
+         lowerArc},
+        {"DrawPie",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawPie(p, 2, 2, 10, 10, 0, 90);
+         },
+         pie},
+        {"DrawPieI",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawPieI(p, 2, 2, 10, 10, 0, 90);
+         },
+         pie},
+        {"DrawBezier",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawBezier(p, 2, 6, 5, 6, 9, 6, 12, 6);
+         },
+         kHorizontalLine},
+        {"DrawBezierI",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawBezierI(p, 2, 6, 5, 6, 9, 6, 12, 6);
+         },
+         kHorizontalLine},
+        {"DrawBeziers",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawBeziers(p, kBezierF);
+         },
+         kHorizontalLine},
+        {"DrawBeziersI",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawBeziersI(p, kBezier);
+         },
+         kHorizontalLine},
+        {"DrawCurve",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawCurve(p, kLineF);
+         },
+         kHorizontalLine},
+        {"DrawCurveI",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawCurveI(p, kLine);
+         },
+         kHorizontalLine},
+        {"DrawCurve2",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawCurve2(p, kLineF, 0.5f);
+         },
+         kHorizontalLine},
+        {"DrawCurve2I",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawCurve2I(p, kLine, 0.5f);
+         },
+         kHorizontalLine},
+        {"DrawCurve3",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawCurve3(p, kLineF, 1, 1, 0.5f);
+         },
+         lastSegment},
+        {"DrawCurve3I",
+         [](auto &g, auto &p, auto &) {
+             return g.DrawCurve3I(p, kLine, 1, 1, 0.5f);
+         },
+         lastSegment},
     });
 }
 

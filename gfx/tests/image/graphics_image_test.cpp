@@ -5,7 +5,8 @@
 
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
@@ -47,31 +48,65 @@ TEST_F(ImageForms, EveryDrawImageForm)
         std::function<bool(GfxGraphics &)> draw;
         std::vector<Sample> samples;
     } cases[] = {
-        {"DrawImage", [&](GfxGraphics &g) { return g.DrawImage(p, 5, 5); },
+        {"DrawImage",
+         [&](GfxGraphics &g) {
+             return g.DrawImage(p, 5, 5);
+         },
          {{5, 5, kRed}, {8, 8, kBlue}, {9, 5, kWhite}, {4, 5, kWhite}}},
-        {"DrawImageI", [&](GfxGraphics &g) { return g.DrawImageI(p, 5, 5); },
+        {"DrawImageI",
+         [&](GfxGraphics &g) {
+             return g.DrawImageI(p, 5, 5);
+         },
          {{5, 5, kRed}, {8, 8, kBlue}, {9, 5, kWhite}, {4, 5, kWhite}}},
-        {"DrawImageRect", [&](GfxGraphics &g) { return g.DrawImageRect(p, 0, 0, 16, 16); },
+        {"DrawImageRect",
+         [&](GfxGraphics &g) {
+             return g.DrawImageRect(p, 0, 0, 16, 16);
+         },
          {{2, 8, kRed}, {13, 8, kBlue}, {13, 14, kBlue}}},
-        {"DrawImageRectI", [&](GfxGraphics &g) { return g.DrawImageRectI(p, 0, 0, 16, 16); },
+        {"DrawImageRectI",
+         [&](GfxGraphics &g) {
+             return g.DrawImageRectI(p, 0, 0, 16, 16);
+         },
          {{2, 8, kRed}, {13, 8, kBlue}, {13, 14, kBlue}}},
-        {"DrawImagePoints mirrored", [&](GfxGraphics &g) { return g.DrawImagePoints(p, 16, 0, 0, 0, 16, 16); },
+        {"DrawImagePoints mirrored",
+         [&](GfxGraphics &g) {
+             return g.DrawImagePoints(p, 16, 0, 0, 0, 16, 16);
+         },
          {{2, 8, kBlue}, {13, 8, kRed}}},
-        {"DrawImagePointsI mirrored", [&](GfxGraphics &g) { return g.DrawImagePointsI(p, 16, 0, 0, 0, 16, 16); },
+        {"DrawImagePointsI mirrored",
+         [&](GfxGraphics &g) {
+             return g.DrawImagePointsI(p, 16, 0, 0, 0, 16, 16);
+         },
          {{2, 8, kBlue}, {13, 8, kRed}}},
-        {"DrawImagePointRect", [&](GfxGraphics &g) { return g.DrawImagePointRect(p, 5, 5, 2, 0, 2, 4); },
+        {"DrawImagePointRect",
+         [&](GfxGraphics &g) {
+             return g.DrawImagePointRect(p, 5, 5, 2, 0, 2, 4);
+         },
          {{5, 5, kBlue}, {6, 8, kBlue}, {7, 5, kWhite}, {4, 5, kWhite}}},
-        {"DrawImagePointRectI", [&](GfxGraphics &g) { return g.DrawImagePointRectI(p, 5, 5, 2, 0, 2, 4); },
+        {"DrawImagePointRectI",
+         [&](GfxGraphics &g) {
+             return g.DrawImagePointRectI(p, 5, 5, 2, 0, 2, 4);
+         },
          {{5, 5, kBlue}, {6, 8, kBlue}, {7, 5, kWhite}, {4, 5, kWhite}}},
-        {"DrawImageRectRect", [&](GfxGraphics &g) { return g.DrawImageRectRect(p, 0, 0, 16, 16, 0, 0, 2, 4); },
+        {"DrawImageRectRect",
+         [&](GfxGraphics &g) {
+             return g.DrawImageRectRect(p, 0, 0, 16, 16, 0, 0, 2, 4);
+         },
          {{2, 8, kRed}, {13, 8, kRed}}},
-        {"DrawImageRectRectI", [&](GfxGraphics &g) { return g.DrawImageRectRectI(p, 0, 0, 16, 16, 0, 0, 2, 4); },
+        {"DrawImageRectRectI",
+         [&](GfxGraphics &g) {
+             return g.DrawImageRectRectI(p, 0, 0, 16, 16, 0, 0, 2, 4);
+         },
          {{2, 8, kRed}, {13, 8, kRed}}},
         {"DrawImagePointsRect",
-         [&](GfxGraphics &g) { return g.DrawImagePointsRect(p, 16, 0, 0, 0, 16, 16, 2, 0, 2, 4); },
+         [&](GfxGraphics &g) {
+             return g.DrawImagePointsRect(p, 16, 0, 0, 0, 16, 16, 2, 0, 2, 4);
+         },
          {{2, 8, kBlue}, {13, 8, kBlue}}},
         {"DrawImagePointsRectI",
-         [&](GfxGraphics &g) { return g.DrawImagePointsRectI(p, 16, 0, 0, 0, 16, 16, 2, 0, 2, 4); },
+         [&](GfxGraphics &g) {
+             return g.DrawImagePointsRectI(p, 16, 0, 0, 0, 16, 16, 2, 0, 2, 4);
+         },
          {{2, 8, kBlue}, {13, 8, kBlue}}},
     };
     for (const Case &c : cases)
@@ -105,7 +140,10 @@ public:
         GdipCreateCachedBitmap(bitmap.BitmapHandle(), graphics.Handle(), &cached);
         SetNativeHandle(cached);
     }
-    ~CachedBitmap() override { GdipDeleteCachedBitmap(static_cast<GpCachedBitmap *>(GetNativeHandle())); }
+    ~CachedBitmap() override
+    {
+        GdipDeleteCachedBitmap(static_cast<GpCachedBitmap *>(GetNativeHandle()));
+    }
 };
 
 TEST_F(ImageForms, CachedBitmapAtTruncatedCoordinates)
@@ -148,7 +186,10 @@ protected:
     }
 
     // Ends the recording so that the metafile can be played.
-    void FinishRecording() { ASSERT_TRUE(recorder.Delete()); }
+    void FinishRecording()
+    {
+        ASSERT_TRUE(recorder.Delete());
+    }
 
     void ExpectRecords(const char *name, const std::function<bool(GfxGraphics &, int *)> &enumerate)
     {

@@ -8,7 +8,8 @@
 #include "gfx/gfx_matrix.h"
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 const GfxArgb kRed = 0xFFFF0000;
 const GfxArgb kWhite = 0xFFFFFFFF;
@@ -26,24 +27,90 @@ TEST(GfxGraphicsState, EverySetterIsReadBack)
         std::function<bool(int)> set;
         std::function<int()> get;
     } cases[] = {
-        {"compositing mode", 1, [&](int v) { return g.SetCompositingMode(v); }, [&] { return g.GetCompositingMode(); }},
-        {"compositing quality", 2, [&](int v) { return g.SetCompositingQuality(v); },
-         [&] { return g.GetCompositingQuality(); }},
-        {"compositing quality", 3, [&](int v) { return g.SetCompositingQuality(v); },
-         [&] { return g.GetCompositingQuality(); }},
-        {"text rendering hint", 4, [&](int v) { return g.SetTextRenderingHint(v); },
-         [&] { return g.GetTextRenderingHint(); }},
-        {"text contrast", 8, [&](int v) { return g.SetTextContrast(static_cast<unsigned>(v)); },
-         [&] { return static_cast<int>(g.GetTextContrast()); }},
-        {"interpolation", 7, [&](int v) { return g.SetInterpolationMode(v); },
-         [&] { return g.GetInterpolationMode(); }},
-        {"interpolation", 5, [&](int v) { return g.SetInterpolationMode(v); },
-         [&] { return g.GetInterpolationMode(); }},
-        {"smoothing", 4, [&](int v) { return g.SetSmoothingMode(v); }, [&] { return g.GetSmoothingMode(); }},
-        {"smoothing", 3, [&](int v) { return g.SetSmoothingMode(v); }, [&] { return g.GetSmoothingMode(); }},
-        {"pixel offset", 3, [&](int v) { return g.SetPixelOffsetMode(v); }, [&] { return g.GetPixelOffsetMode(); }},
-        {"pixel offset", 4, [&](int v) { return g.SetPixelOffsetMode(v); }, [&] { return g.GetPixelOffsetMode(); }},
-        {"page unit", kGfxUnitPixel, [&](int v) { return g.SetPageUnit(v); }, [&] { return g.GetPageUnit(); }},
+        {"compositing mode", 1,
+         [&](int v) {
+             return g.SetCompositingMode(v);
+         },
+         [&] {
+             return g.GetCompositingMode();
+         }},
+        {"compositing quality", 2,
+         [&](int v) {
+             return g.SetCompositingQuality(v);
+         },
+         [&] {
+             return g.GetCompositingQuality();
+         }},
+        {"compositing quality", 3,
+         [&](int v) {
+             return g.SetCompositingQuality(v);
+         },
+         [&] {
+             return g.GetCompositingQuality();
+         }},
+        {"text rendering hint", 4,
+         [&](int v) {
+             return g.SetTextRenderingHint(v);
+         },
+         [&] {
+             return g.GetTextRenderingHint();
+         }},
+        {"text contrast", 8,
+         [&](int v) {
+             return g.SetTextContrast(static_cast<unsigned>(v));
+         },
+         [&] {
+             return static_cast<int>(g.GetTextContrast());
+         }},
+        {"interpolation", 7,
+         [&](int v) {
+             return g.SetInterpolationMode(v);
+         },
+         [&] {
+             return g.GetInterpolationMode();
+         }},
+        {"interpolation", 5,
+         [&](int v) {
+             return g.SetInterpolationMode(v);
+         },
+         [&] {
+             return g.GetInterpolationMode();
+         }},
+        {"smoothing", 4,
+         [&](int v) {
+             return g.SetSmoothingMode(v);
+         },
+         [&] {
+             return g.GetSmoothingMode();
+         }},
+        {"smoothing", 3,
+         [&](int v) {
+             return g.SetSmoothingMode(v);
+         },
+         [&] {
+             return g.GetSmoothingMode();
+         }},
+        {"pixel offset", 3,
+         [&](int v) {
+             return g.SetPixelOffsetMode(v);
+         },
+         [&] {
+             return g.GetPixelOffsetMode();
+         }},
+        {"pixel offset", 4,
+         [&](int v) {
+             return g.SetPixelOffsetMode(v);
+         },
+         [&] {
+             return g.GetPixelOffsetMode();
+         }},
+        {"page unit", kGfxUnitPixel,
+         [&](int v) {
+             return g.SetPageUnit(v);
+         },
+         [&] {
+             return g.GetPageUnit();
+         }},
     };
     for (const Case &c : cases)
     {
@@ -119,7 +186,7 @@ TEST(GfxGraphicsTransform, SetGetMultiplyAndReset)
     GfxMatrix shift;
     ASSERT_TRUE(shift.CreateFromElements(1, 0, 0, 1, 3, 4));
     ASSERT_TRUE(g.SetTransform(shift));
-    ASSERT_TRUE(g.ScaleTransform(2.0f, 2.0f));                       // prepended: scale first
+    ASSERT_TRUE(g.ScaleTransform(2.0f, 2.0f)); // prepended: scale first
     ASSERT_TRUE(g.RotateTransform(0.0f, kGfxMatrixOrderAppend));
     ASSERT_TRUE(g.MultiplyTransform(shift, kGfxMatrixOrderAppend)); // then shift again
     GfxPointF mapped = Mapped(g, GfxPointF{1, 1});
@@ -205,7 +272,10 @@ protected:
         DeleteObject(bitmap);
         DeleteDC(dc);
     }
-    uint32_t Pixel(int x, int y) const { return pixels[y * 8 + x] & 0x00FFFFFF; }
+    uint32_t Pixel(int x, int y) const
+    {
+        return pixels[y * 8 + x] & 0x00FFFFFF;
+    }
 
     HDC dc = nullptr;
     HBITMAP bitmap = nullptr;

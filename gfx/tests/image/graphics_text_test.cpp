@@ -12,7 +12,8 @@
 #include "gfx/gfx_string_format.h"
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 const GfxArgb kWhite = 0xFFFFFFFF;
 
@@ -57,12 +58,26 @@ TEST_F(Text, DrawnInsideTheLayoutWithOrWithoutAFormat)
         const char *name;
         std::function<bool(GfxGraphics &)> draw;
     } cases[] = {
-        {"no format", [&](GfxGraphics &g) { return g.DrawString(text, font, black, layout); }},
-        {"uncreated format", [&](GfxGraphics &g) { return g.DrawString(text, font, black, layout, uncreated); }},
-        {"centred", [&](GfxGraphics &g) { return g.DrawString(text, font, black, layout, centred); }},
-        {"wide", [&](GfxGraphics &g) { return g.DrawStringW(Gfx_AnsiToWideBytes(text), font, black, layout); }},
+        {"no format",
+         [&](GfxGraphics &g) {
+             return g.DrawString(text, font, black, layout);
+         }},
+        {"uncreated format",
+         [&](GfxGraphics &g) {
+             return g.DrawString(text, font, black, layout, uncreated);
+         }},
+        {"centred",
+         [&](GfxGraphics &g) {
+             return g.DrawString(text, font, black, layout, centred);
+         }},
+        {"wide",
+         [&](GfxGraphics &g) {
+             return g.DrawStringW(Gfx_AnsiToWideBytes(text), font, black, layout);
+         }},
         {"wide centred",
-         [&](GfxGraphics &g) { return g.DrawStringW(Gfx_AnsiToWideBytes(text), font, black, layout, centred); }},
+         [&](GfxGraphics &g) {
+             return g.DrawStringW(Gfx_AnsiToWideBytes(text), font, black, layout, centred);
+         }},
     };
     for (const Case &c : cases)
     {
@@ -174,8 +189,8 @@ TEST_F(Text, DriverStringNeedsAPositionPerCharacter)
     GfxMatrix identity;
     ASSERT_TRUE(identity.Create());
     EXPECT_TRUE(g.DrawDriverString("AB", font, black, {{10, 20}, {30, 20}}));
-    EXPECT_TRUE(g.DrawDriverStringW(L"\u5B8B\u4F53", font, black, {{60, 30}}, lookUpGlyphs | realizedAdvance,
-                                    &identity));
+    EXPECT_TRUE(
+        g.DrawDriverStringW(L"\u5B8B\u4F53", font, black, {{60, 30}}, lookUpGlyphs | realizedAdvance, &identity));
     CountInk(canvas, GfxRect{0, 0, 120, 40}, inside, outside);
     EXPECT_GT(inside, 20);
 }

@@ -8,7 +8,8 @@
 #include "gfx/tests/image/animated_gif.h"
 #include "tests/support/folder_tree.h"
 
-namespace {
+namespace
+{
 
 const std::vector<uint8_t> kPngSignature = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 const char kLowerCasePng[] = "{b96b3caf-0728-11d3-9d7b-0000f81ef32e}";
@@ -185,14 +186,14 @@ TEST(GfxEncoders, TableNamesTheUsualFormats)
         const char *format;
         const char *mime;
     } cases[] = {
-        {kGfxImageFormatPng, "image/png"},   {kGfxImageFormatBmp, "image/bmp"},
-        {kGfxImageFormatJpeg, "image/jpeg"}, {kGfxImageFormatGif, "image/gif"},
-        {kGfxImageFormatTiff, "image/tiff"},
+        {kGfxImageFormatPng, "image/png"}, {kGfxImageFormatBmp, "image/bmp"},   {kGfxImageFormatJpeg, "image/jpeg"},
+        {kGfxImageFormatGif, "image/gif"}, {kGfxImageFormatTiff, "image/tiff"},
     };
     for (const Case &c : cases)
     {
-        auto found = std::find_if(records.begin(), records.end(),
-                                  [&](const GfxImageCodecRecord &r) { return r.formatId == c.format; });
+        auto found = std::find_if(records.begin(), records.end(), [&](const GfxImageCodecRecord &r) {
+            return r.formatId == c.format;
+        });
         ASSERT_NE(found, records.end()) << c.mime;
         EXPECT_EQ(found->mimeType, c.mime);
         EXPECT_EQ(found->clsid.size(), 38u);

@@ -4,7 +4,8 @@
 #include "gfx/gfx_memory_stream.h"
 #include "gfx/gfx_object.h"
 
-namespace {
+namespace
+{
 
 const std::vector<uint8_t> kBytes = {1, 2, 3, 4, 5, 6, 7};
 
@@ -73,7 +74,8 @@ std::vector<uint8_t> ReadAll(IStream *com, size_t count)
     std::vector<uint8_t> bytes(count + 1);
     LARGE_INTEGER start{};
     ULONG read = 0;
-    if (FAILED(com->Seek(start, STREAM_SEEK_SET, nullptr)) || FAILED(com->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read)))
+    if (FAILED(com->Seek(start, STREAM_SEEK_SET, nullptr)) ||
+        FAILED(com->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read)))
         read = 0;
     bytes.resize(read);
     return bytes;
@@ -125,7 +127,7 @@ TEST(GfxMemoryStream, AttachTakesOverAStreamOverGlobalMemory)
         EXPECT_EQ(stream.GetStream(), com);
         EXPECT_EQ(stream.GetHGlobal(), block);
         EXPECT_EQ(stream.ToBytes(), (std::vector<uint8_t>{'a', 'b', 'c'}));
-        com->AddRef();   // the object owns the caller's reference; this one is a later holder's
+        com->AddRef(); // the object owns the caller's reference; this one is a later holder's
     }
     EXPECT_EQ(ReadAll(com, 3), (std::vector<uint8_t>{'a', 'b', 'c'}));
     EXPECT_EQ(com->Release(), 0u);

@@ -18,7 +18,8 @@
 #include "gfx/gfx_string_format.h"
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 TEST(GfxText, AnsiAndUtf16RoundTrip)
 {
@@ -96,27 +97,116 @@ TEST(GfxConvention, DeleteAndDisposeAcrossClasses)
     GfxFontFamily family;
     GfxStringFormat format;
     std::vector<Case> cases = {
-        {"graphics", [&] { return graphics.CreateFromImage(canvas.bitmap); }, [&] { return graphics.Delete(); },
-         [&] { return graphics.GetNativeHandle(); }},
-        {"image", [&] { return image.LoadFromBytes(png); }, [&] { return image.Dispose(); },
-         [&] { return image.GetNativeHandle(); }},
-        {"bitmap", [&] { return bitmap.Create(4, 4); }, [&] { return bitmap.Dispose(); },
-         [&] { return bitmap.GetNativeHandle(); }},
-        {"pen", [&] { return pen.Create(0xFF000000, 1.0f); }, [&] { return pen.Delete(); },
-         [&] { return pen.GetNativeHandle(); }},
-        {"brush", [&] { return brush.Create(0xFF000000); }, [&] { return brush.Delete(); },
-         [&] { return brush.GetNativeHandle(); }},
-        {"path", [&] { return path.Create(); }, [&] { return path.Delete(); }, [&] { return path.GetNativeHandle(); }},
-        {"matrix", [&] { return matrix.Create(); }, [&] { return matrix.Delete(); },
-         [&] { return matrix.GetNativeHandle(); }},
-        {"region", [&] { return region.Create(); }, [&] { return region.Delete(); },
-         [&] { return region.GetNativeHandle(); }},
-        {"font", [&] { return font.CreateFromName("宋体", 12.0f); }, [&] { return font.Delete(); },
-         [&] { return font.GetNativeHandle(); }},
-        {"font family", [&] { return family.CreateFromName("宋体"); }, [&] { return family.Delete(); },
-         [&] { return family.GetNativeHandle(); }},
-        {"string format", [&] { return format.Create(); }, [&] { return format.Delete(); },
-         [&] { return format.GetNativeHandle(); }},
+        {"graphics",
+         [&] {
+             return graphics.CreateFromImage(canvas.bitmap);
+         },
+         [&] {
+             return graphics.Delete();
+         },
+         [&] {
+             return graphics.GetNativeHandle();
+         }},
+        {"image",
+         [&] {
+             return image.LoadFromBytes(png);
+         },
+         [&] {
+             return image.Dispose();
+         },
+         [&] {
+             return image.GetNativeHandle();
+         }},
+        {"bitmap",
+         [&] {
+             return bitmap.Create(4, 4);
+         },
+         [&] {
+             return bitmap.Dispose();
+         },
+         [&] {
+             return bitmap.GetNativeHandle();
+         }},
+        {"pen",
+         [&] {
+             return pen.Create(0xFF000000, 1.0f);
+         },
+         [&] {
+             return pen.Delete();
+         },
+         [&] {
+             return pen.GetNativeHandle();
+         }},
+        {"brush",
+         [&] {
+             return brush.Create(0xFF000000);
+         },
+         [&] {
+             return brush.Delete();
+         },
+         [&] {
+             return brush.GetNativeHandle();
+         }},
+        {"path",
+         [&] {
+             return path.Create();
+         },
+         [&] {
+             return path.Delete();
+         },
+         [&] {
+             return path.GetNativeHandle();
+         }},
+        {"matrix",
+         [&] {
+             return matrix.Create();
+         },
+         [&] {
+             return matrix.Delete();
+         },
+         [&] {
+             return matrix.GetNativeHandle();
+         }},
+        {"region",
+         [&] {
+             return region.Create();
+         },
+         [&] {
+             return region.Delete();
+         },
+         [&] {
+             return region.GetNativeHandle();
+         }},
+        {"font",
+         [&] {
+             return font.CreateFromName("宋体", 12.0f);
+         },
+         [&] {
+             return font.Delete();
+         },
+         [&] {
+             return font.GetNativeHandle();
+         }},
+        {"font family",
+         [&] {
+             return family.CreateFromName("宋体");
+         },
+         [&] {
+             return family.Delete();
+         },
+         [&] {
+             return family.GetNativeHandle();
+         }},
+        {"string format",
+         [&] {
+             return format.Create();
+         },
+         [&] {
+             return format.Delete();
+         },
+         [&] {
+             return format.GetNativeHandle();
+         }},
     };
     for (Case &c : cases)
     {
@@ -147,22 +237,70 @@ TEST(GfxConvention, FailedGettersReturnZeroAndKeepTheStatus)
         const char *name;
         std::function<bool(void)> isZero;
     } cases[] = {
-        {"width", [&] { return image.GetWidth() == 0; }},
-        {"height", [&] { return image.GetHeight() == 0; }},
-        {"pixel format", [&] { return image.GetPixelFormat() == 0; }},
-        {"flags", [&] { return image.GetFlags() == 0; }},
-        {"resolution", [&] { return image.GetHorizontalResolution() == 0.0f; }},
-        {"frame count", [&] { return image.GetFrameCount(kGfxFrameDimensionTime) == 0; }},
-        {"raw format", [&] { return image.GetRawFormat() == "{00000000-0000-0000-0000-000000000000}"; }},
-        {"dimension", [&] { return image.GetPhysicalDimension().width == 0.0f; }},
-        {"smoothing", [&] { return graphics.GetSmoothingMode() == 0; }},
-        {"dpi", [&] { return graphics.GetDpiX() == 0.0f; }},
-        {"clip bounds", [&] { return graphics.GetClipBounds().width == 0.0f; }},
-        {"save state", [&] { return graphics.Save() == 0; }},
-        {"hdc", [&] { return graphics.GetHdc() == nullptr; }},
-        {"pen width", [&] { return pen.GetWidth() == 0.0f; }},
-        {"font size", [&] { return font.GetSize() == 0.0f; }},
-        {"family name", [&] { return family.GetName().empty(); }},
+        {"width",
+         [&] {
+             return image.GetWidth() == 0;
+         }},
+        {"height",
+         [&] {
+             return image.GetHeight() == 0;
+         }},
+        {"pixel format",
+         [&] {
+             return image.GetPixelFormat() == 0;
+         }},
+        {"flags",
+         [&] {
+             return image.GetFlags() == 0;
+         }},
+        {"resolution",
+         [&] {
+             return image.GetHorizontalResolution() == 0.0f;
+         }},
+        {"frame count",
+         [&] {
+             return image.GetFrameCount(kGfxFrameDimensionTime) == 0;
+         }},
+        {"raw format",
+         [&] {
+             return image.GetRawFormat() == "{00000000-0000-0000-0000-000000000000}";
+         }},
+        {"dimension",
+         [&] {
+             return image.GetPhysicalDimension().width == 0.0f;
+         }},
+        {"smoothing",
+         [&] {
+             return graphics.GetSmoothingMode() == 0;
+         }},
+        {"dpi",
+         [&] {
+             return graphics.GetDpiX() == 0.0f;
+         }},
+        {"clip bounds",
+         [&] {
+             return graphics.GetClipBounds().width == 0.0f;
+         }},
+        {"save state",
+         [&] {
+             return graphics.Save() == 0;
+         }},
+        {"hdc",
+         [&] {
+             return graphics.GetHdc() == nullptr;
+         }},
+        {"pen width",
+         [&] {
+             return pen.GetWidth() == 0.0f;
+         }},
+        {"font size",
+         [&] {
+             return font.GetSize() == 0.0f;
+         }},
+        {"family name",
+         [&] {
+             return family.GetName().empty();
+         }},
     };
     for (const Case &c : cases)
     {

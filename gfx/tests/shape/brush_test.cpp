@@ -10,7 +10,8 @@
 #include "gfx/gfx_path.h"
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 constexpr GfxArgb kRed = 0xFFFF0000;
 constexpr GfxArgb kGreen = 0xFF00FF00;
@@ -147,13 +148,22 @@ TEST(GfxLinearGradientBrush, CreateFormsSpanTheirRectangles)
         const char *name;
         bool (*create)(GfxLinearGradientBrush &);
     } cases[] = {
-        {"CreateI", [](GfxLinearGradientBrush &b) { return b.CreateI(GfxPoint{0, 0}, GfxPoint{30, 10}, kRed, kBlue); }},
+        {"CreateI",
+         [](GfxLinearGradientBrush &b) {
+             return b.CreateI(GfxPoint{0, 0}, GfxPoint{30, 10}, kRed, kBlue);
+         }},
         {"CreateFromRectI",
-         [](GfxLinearGradientBrush &b) { return b.CreateFromRectI(GfxRect{0, 0, 30, 10}, kRed, kBlue, 1); }},
+         [](GfxLinearGradientBrush &b) {
+             return b.CreateFromRectI(GfxRect{0, 0, 30, 10}, kRed, kBlue, 1);
+         }},
         {"CreateFromRectWithAngle",
-         [](GfxLinearGradientBrush &b) { return b.CreateFromRectWithAngle(GfxRectF{0, 0, 30, 10}, kRed, kBlue, 45, 0); }},
+         [](GfxLinearGradientBrush &b) {
+             return b.CreateFromRectWithAngle(GfxRectF{0, 0, 30, 10}, kRed, kBlue, 45, 0);
+         }},
         {"CreateFromRectWithAngleI",
-         [](GfxLinearGradientBrush &b) { return b.CreateFromRectWithAngleI(GfxRect{0, 0, 30, 10}, kRed, kBlue, 45, 1); }},
+         [](GfxLinearGradientBrush &b) {
+             return b.CreateFromRectWithAngleI(GfxRect{0, 0, 30, 10}, kRed, kBlue, 45, 1);
+         }},
     };
     for (const Case &c : cases)
     {

@@ -9,7 +9,8 @@
 #include "gfx/gfx_font_family.h"
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 // A memory DC with a GDI font of "宋体" selected, both released at the end.
 class FontDc
@@ -37,7 +38,10 @@ public:
 
 // Wine's GDI+ takes the bold bit from the face that stands in for "宋体" (some faces report it for every
 // font): the style checks ignore that bit there.
-int WineBold() { return Test_IsWine() ? kGfxFontStyleBold : 0; }
+int WineBold()
+{
+    return Test_IsWine() ? kGfxFontStyleBold : 0;
+}
 
 TEST(GfxFont, SongTiByNameIsARegularWorldUnitFont)
 {
@@ -96,11 +100,22 @@ TEST(GfxFont, FromDcsLogFontsAndGdiFonts)
         const char *name;
         std::function<bool(GfxFont &)> create;
     } rows[] = {
-        {"CreateFromDc", [&](GfxFont &f) { return f.CreateFromDc(gdi.dc); }},
-        {"CreateFromHfont", [&](GfxFont &f) { return f.CreateFromHfont(gdi.dc, gdi.font); }},
-        {"CreateFromHfont without a font", [&](GfxFont &f) { return f.CreateFromHfont(gdi.dc, nullptr); }},
+        {"CreateFromDc",
+         [&](GfxFont &f) {
+             return f.CreateFromDc(gdi.dc);
+         }},
+        {"CreateFromHfont",
+         [&](GfxFont &f) {
+             return f.CreateFromHfont(gdi.dc, gdi.font);
+         }},
+        {"CreateFromHfont without a font",
+         [&](GfxFont &f) {
+             return f.CreateFromHfont(gdi.dc, nullptr);
+         }},
         {"CreateFromHfont of a brush",
-         [&](GfxFont &f) { return f.CreateFromHfont(gdi.dc, static_cast<HFONT>(GetStockObject(BLACK_BRUSH))); }},
+         [&](GfxFont &f) {
+             return f.CreateFromHfont(gdi.dc, static_cast<HFONT>(GetStockObject(BLACK_BRUSH)));
+         }},
         {"CreateFromLogFontA",
          [&](GfxFont &f) {
              LOGFONTA logFont{};
@@ -113,8 +128,14 @@ TEST(GfxFont, FromDcsLogFontsAndGdiFonts)
              GetObjectW(gdi.font, sizeof(logFont), &logFont);
              return f.CreateFromLogFontW(gdi.dc, &logFont);
          }},
-        {"CreateFromLogFontA without a block", [&](GfxFont &f) { return f.CreateFromLogFontA(gdi.dc, nullptr); }},
-        {"CreateFromLogFontW without a block", [&](GfxFont &f) { return f.CreateFromLogFontW(gdi.dc, nullptr); }},
+        {"CreateFromLogFontA without a block",
+         [&](GfxFont &f) {
+             return f.CreateFromLogFontA(gdi.dc, nullptr);
+         }},
+        {"CreateFromLogFontW without a block",
+         [&](GfxFont &f) {
+             return f.CreateFromLogFontW(gdi.dc, nullptr);
+         }},
     };
     for (const Row &row : rows)
     {

@@ -10,7 +10,8 @@
 #include "gfx/gfx_region.h"
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 std::vector<float> Elements(const GfxMatrix &matrix)
 {
@@ -122,15 +123,46 @@ TEST(GfxRegion, CombineModesSampledAtPoints)
         std::function<bool(GfxRegion &)> combine;
         bool inside[4];
     } rows[] = {
-        {"omitted (intersect)", [&](GfxRegion &r) { return r.CombineRect(b); }, {false, true, false, false}},
-        {"replace", [&](GfxRegion &r) { return r.CombineRect(b, kGfxCombineReplace); }, {false, true, true, false}},
-        {"intersect", [&](GfxRegion &r) { return r.CombineRect(b, kGfxCombineIntersect); }, {false, true, false, false}},
-        {"union", [&](GfxRegion &r) { return r.CombineRect(b, kGfxCombineUnion); }, {true, true, true, false}},
-        {"xor", [&](GfxRegion &r) { return r.CombineRect(b, kGfxCombineXor); }, {true, false, true, false}},
-        {"exclude", [&](GfxRegion &r) { return r.CombineRect(b, kGfxCombineExclude); }, {true, false, false, false}},
-        {"complement", [&](GfxRegion &r) { return r.CombineRect(b, kGfxCombineComplement); }, {false, false, true, false}},
+        {"omitted (intersect)",
+         [&](GfxRegion &r) {
+             return r.CombineRect(b);
+         },
+         {false, true, false, false}},
+        {"replace",
+         [&](GfxRegion &r) {
+             return r.CombineRect(b, kGfxCombineReplace);
+         },
+         {false, true, true, false}},
+        {"intersect",
+         [&](GfxRegion &r) {
+             return r.CombineRect(b, kGfxCombineIntersect);
+         },
+         {false, true, false, false}},
+        {"union",
+         [&](GfxRegion &r) {
+             return r.CombineRect(b, kGfxCombineUnion);
+         },
+         {true, true, true, false}},
+        {"xor",
+         [&](GfxRegion &r) {
+             return r.CombineRect(b, kGfxCombineXor);
+         },
+         {true, false, true, false}},
+        {"exclude",
+         [&](GfxRegion &r) {
+             return r.CombineRect(b, kGfxCombineExclude);
+         },
+         {true, false, false, false}},
+        {"complement",
+         [&](GfxRegion &r) {
+             return r.CombineRect(b, kGfxCombineComplement);
+         },
+         {false, false, true, false}},
         {"union, integer rectangle",
-         [&](GfxRegion &r) { return r.CombineRectI(GfxRect{10, 10, 20, 20}, kGfxCombineUnion); }, {true, true, true, false}},
+         [&](GfxRegion &r) {
+             return r.CombineRectI(GfxRect{10, 10, 20, 20}, kGfxCombineUnion);
+         },
+         {true, true, true, false}},
         {"xor with a region",
          [&](GfxRegion &r) {
              GfxRegion other;

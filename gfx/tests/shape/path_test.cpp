@@ -11,7 +11,8 @@
 #include "gfx/gfx_string_format.h"
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 constexpr GfxArgb kBlack = Canvas::kBlack;
 constexpr GfxArgb kWhite = Canvas::kWhite;
@@ -113,41 +114,181 @@ TEST(GfxPath, EveryAddFormAddsItsFigure)
         std::function<bool(GfxPath &)> add;
         GfxRect bounds; // of the points, rounded outward
     } rows[] = {
-        {"AddLine", [](GfxPath &p) { return p.AddLine(0, 0, 20, 10); }, {0, 0, 20, 10}},
-        {"AddLineI", [](GfxPath &p) { return p.AddLineI(0, 0, 20, 10); }, {0, 0, 20, 10}},
-        {"AddLines", [&](GfxPath &p) { return p.AddLines(tri); }, {0, 0, 20, 20}},
-        {"AddLinesI", [&](GfxPath &p) { return p.AddLinesI(triI); }, {0, 0, 20, 20}},
-        {"AddArc", [](GfxPath &p) { return p.AddArc(0, 0, 20, 20, 0, 180); }, {0, 10, 20, 10}},
-        {"AddArcI", [](GfxPath &p) { return p.AddArcI(0, 0, 20, 20, 0, 180); }, {0, 10, 20, 10}},
-        {"AddBezier", [](GfxPath &p) { return p.AddBezier(0, 0, 5, 2, 15, 8, 20, 10); }, {0, 0, 20, 10}},
-        {"AddBezierI", [](GfxPath &p) { return p.AddBezierI(0, 0, 5, 2, 15, 8, 20, 10); }, {0, 0, 20, 10}},
-        {"AddBeziers", [&](GfxPath &p) { return p.AddBeziers(quad); }, {0, 0, 20, 20}},
-        {"AddBeziersI", [&](GfxPath &p) { return p.AddBeziersI(quadI); }, {0, 0, 20, 20}},
-        {"AddCurve", [&](GfxPath &p) { return p.AddCurve(tri); }, {0, 0, 0, 0}},
-        {"AddCurveI", [&](GfxPath &p) { return p.AddCurveI(triI); }, {0, 0, 0, 0}},
-        {"AddCurveWithTension", [&](GfxPath &p) { return p.AddCurveWithTension(tri, 0.0f); }, {0, 0, 20, 20}},
-        {"AddCurveWithTensionI", [&](GfxPath &p) { return p.AddCurveWithTensionI(triI, 0.0f); }, {0, 0, 20, 20}},
-        {"AddCurveSegment", [&](GfxPath &p) { return p.AddCurveSegment(quad, 1, 1, 0.0f); }, {20, 0, 0, 20}},
-        {"AddCurveSegmentI", [&](GfxPath &p) { return p.AddCurveSegmentI(quadI, 1, 1, 0.0f); }, {20, 0, 0, 20}},
-        {"AddClosedCurve", [&](GfxPath &p) { return p.AddClosedCurve(quad); }, {0, 0, 0, 0}},
-        {"AddClosedCurveI", [&](GfxPath &p) { return p.AddClosedCurveI(quadI); }, {0, 0, 0, 0}},
-        {"AddClosedCurveWithTension", [&](GfxPath &p) { return p.AddClosedCurveWithTension(quad, 0.0f); }, {0, 0, 20, 20}},
-        {"AddClosedCurveWithTensionI", [&](GfxPath &p) { return p.AddClosedCurveWithTensionI(quadI, 0.0f); }, {0, 0, 20, 20}},
-        {"AddRectangle", [](GfxPath &p) { return p.AddRectangle(1, 2, 20, 10); }, {1, 2, 20, 10}},
-        {"AddRectangleI", [](GfxPath &p) { return p.AddRectangleI(1, 2, 20, 10); }, {1, 2, 20, 10}},
-        {"AddRectangles", [](GfxPath &p) { return p.AddRectangles({{0, 0, 5, 5}, {15, 15, 5, 5}}); }, {0, 0, 20, 20}},
-        {"AddRectanglesI", [](GfxPath &p) { return p.AddRectanglesI({{0, 0, 5, 5}, {15, 15, 5, 5}}); }, {0, 0, 20, 20}},
-        {"AddEllipse", [](GfxPath &p) { return p.AddEllipse(0, 0, 20, 10); }, {0, 0, 20, 10}},
-        {"AddEllipseI", [](GfxPath &p) { return p.AddEllipseI(0, 0, 20, 10); }, {0, 0, 20, 10}},
-        {"AddPie", [](GfxPath &p) { return p.AddPie(0, 0, 20, 20, 0, 90); }, {10, 10, 10, 10}},
-        {"AddPieI", [](GfxPath &p) { return p.AddPieI(0, 0, 20, 20, 0, 90); }, {10, 10, 10, 10}},
-        {"AddPolygon", [&](GfxPath &p) { return p.AddPolygon(tri); }, {0, 0, 20, 20}},
-        {"AddPolygonI", [&](GfxPath &p) { return p.AddPolygonI(triI); }, {0, 0, 20, 20}},
-        {"AddPath", [&](GfxPath &p) { return p.AddPath(other, 0); }, {50, 50, 10, 10}},
-        {"AddString", [&](GfxPath &p) { return p.AddString("中", family, 20, GfxRectF{0, 0, 100, 100}, 0, format); }, {0, 0, 0, 0}},
-        {"AddStringW", [&](GfxPath &p) { return p.AddStringW(L"A", family, 20, GfxRectF{0, 0, 100, 100}, 0, format); }, {0, 0, 0, 0}},
-        {"AddStringI", [&](GfxPath &p) { return p.AddStringI("中", family, 20, GfxRect{0, 0, 100, 100}, 0, format); }, {0, 0, 0, 0}},
-        {"AddStringIW", [&](GfxPath &p) { return p.AddStringIW(L"A", family, 20, GfxRect{0, 0, 100, 100}, 0, format); }, {0, 0, 0, 0}},
+        {"AddLine",
+         [](GfxPath &p) {
+             return p.AddLine(0, 0, 20, 10);
+         },
+         {0, 0, 20, 10}},
+        {"AddLineI",
+         [](GfxPath &p) {
+             return p.AddLineI(0, 0, 20, 10);
+         },
+         {0, 0, 20, 10}},
+        {"AddLines",
+         [&](GfxPath &p) {
+             return p.AddLines(tri);
+         },
+         {0, 0, 20, 20}},
+        {"AddLinesI",
+         [&](GfxPath &p) {
+             return p.AddLinesI(triI);
+         },
+         {0, 0, 20, 20}},
+        {"AddArc",
+         [](GfxPath &p) {
+             return p.AddArc(0, 0, 20, 20, 0, 180);
+         },
+         {0, 10, 20, 10}},
+        {"AddArcI",
+         [](GfxPath &p) {
+             return p.AddArcI(0, 0, 20, 20, 0, 180);
+         },
+         {0, 10, 20, 10}},
+        {"AddBezier",
+         [](GfxPath &p) {
+             return p.AddBezier(0, 0, 5, 2, 15, 8, 20, 10);
+         },
+         {0, 0, 20, 10}},
+        {"AddBezierI",
+         [](GfxPath &p) {
+             return p.AddBezierI(0, 0, 5, 2, 15, 8, 20, 10);
+         },
+         {0, 0, 20, 10}},
+        {"AddBeziers",
+         [&](GfxPath &p) {
+             return p.AddBeziers(quad);
+         },
+         {0, 0, 20, 20}},
+        {"AddBeziersI",
+         [&](GfxPath &p) {
+             return p.AddBeziersI(quadI);
+         },
+         {0, 0, 20, 20}},
+        {"AddCurve",
+         [&](GfxPath &p) {
+             return p.AddCurve(tri);
+         },
+         {0, 0, 0, 0}},
+        {"AddCurveI",
+         [&](GfxPath &p) {
+             return p.AddCurveI(triI);
+         },
+         {0, 0, 0, 0}},
+        {"AddCurveWithTension",
+         [&](GfxPath &p) {
+             return p.AddCurveWithTension(tri, 0.0f);
+         },
+         {0, 0, 20, 20}},
+        {"AddCurveWithTensionI",
+         [&](GfxPath &p) {
+             return p.AddCurveWithTensionI(triI, 0.0f);
+         },
+         {0, 0, 20, 20}},
+        {"AddCurveSegment",
+         [&](GfxPath &p) {
+             return p.AddCurveSegment(quad, 1, 1, 0.0f);
+         },
+         {20, 0, 0, 20}},
+        {"AddCurveSegmentI",
+         [&](GfxPath &p) {
+             return p.AddCurveSegmentI(quadI, 1, 1, 0.0f);
+         },
+         {20, 0, 0, 20}},
+        {"AddClosedCurve",
+         [&](GfxPath &p) {
+             return p.AddClosedCurve(quad);
+         },
+         {0, 0, 0, 0}},
+        {"AddClosedCurveI",
+         [&](GfxPath &p) {
+             return p.AddClosedCurveI(quadI);
+         },
+         {0, 0, 0, 0}},
+        {"AddClosedCurveWithTension",
+         [&](GfxPath &p) {
+             return p.AddClosedCurveWithTension(quad, 0.0f);
+         },
+         {0, 0, 20, 20}},
+        {"AddClosedCurveWithTensionI",
+         [&](GfxPath &p) {
+             return p.AddClosedCurveWithTensionI(quadI, 0.0f);
+         },
+         {0, 0, 20, 20}},
+        {"AddRectangle",
+         [](GfxPath &p) {
+             return p.AddRectangle(1, 2, 20, 10);
+         },
+         {1, 2, 20, 10}},
+        {"AddRectangleI",
+         [](GfxPath &p) {
+             return p.AddRectangleI(1, 2, 20, 10);
+         },
+         {1, 2, 20, 10}},
+        {"AddRectangles",
+         [](GfxPath &p) {
+             return p.AddRectangles({{0, 0, 5, 5}, {15, 15, 5, 5}});
+         },
+         {0, 0, 20, 20}},
+        {"AddRectanglesI",
+         [](GfxPath &p) {
+             return p.AddRectanglesI({{0, 0, 5, 5}, {15, 15, 5, 5}});
+         },
+         {0, 0, 20, 20}},
+        {"AddEllipse",
+         [](GfxPath &p) {
+             return p.AddEllipse(0, 0, 20, 10);
+         },
+         {0, 0, 20, 10}},
+        {"AddEllipseI",
+         [](GfxPath &p) {
+             return p.AddEllipseI(0, 0, 20, 10);
+         },
+         {0, 0, 20, 10}},
+        {"AddPie",
+         [](GfxPath &p) {
+             return p.AddPie(0, 0, 20, 20, 0, 90);
+         },
+         {10, 10, 10, 10}},
+        {"AddPieI",
+         [](GfxPath &p) {
+             return p.AddPieI(0, 0, 20, 20, 0, 90);
+         },
+         {10, 10, 10, 10}},
+        {"AddPolygon",
+         [&](GfxPath &p) {
+             return p.AddPolygon(tri);
+         },
+         {0, 0, 20, 20}},
+        {"AddPolygonI",
+         [&](GfxPath &p) {
+             return p.AddPolygonI(triI);
+         },
+         {0, 0, 20, 20}},
+        {"AddPath",
+         [&](GfxPath &p) {
+             return p.AddPath(other, 0);
+         },
+         {50, 50, 10, 10}},
+        {"AddString",
+         [&](GfxPath &p) {
+             return p.AddString("中", family, 20, GfxRectF{0, 0, 100, 100}, 0, format);
+         },
+         {0, 0, 0, 0}},
+        {"AddStringW",
+         [&](GfxPath &p) {
+             return p.AddStringW(L"A", family, 20, GfxRectF{0, 0, 100, 100}, 0, format);
+         },
+         {0, 0, 0, 0}},
+        {"AddStringI",
+         [&](GfxPath &p) {
+             return p.AddStringI("中", family, 20, GfxRect{0, 0, 100, 100}, 0, format);
+         },
+         {0, 0, 0, 0}},
+        {"AddStringIW",
+         [&](GfxPath &p) {
+             return p.AddStringIW(L"A", family, 20, GfxRect{0, 0, 100, 100}, 0, format);
+         },
+         {0, 0, 0, 0}},
     };
     for (const Row &row : rows)
     {
@@ -361,7 +502,6 @@ TEST(GfxPath, FlattenWidenOutlineAndWarp)
     EXPECT_NEAR(bounds.height, 6.0f, 0.01);
     GfxGraphics noGraphics;
     EXPECT_TRUE(line.IsVisible(20, 12, noGraphics));
-
 }
 
 TEST(GfxPath, OutlineAndWarp)

@@ -7,7 +7,8 @@
 #include "gfx/gfx_pen.h"
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 constexpr GfxArgb kBlack = Canvas::kBlack;
 constexpr GfxArgb kWhite = Canvas::kWhite;
@@ -23,7 +24,10 @@ public:
         Gdiplus::DllExports::GdipCreateAdjustableArrowCap(3.0f, 3.0f, TRUE, &cap);
         SetNativeHandle(cap);
     }
-    ~ArrowCap() override { Release(); }
+    ~ArrowCap() override
+    {
+        Release();
+    }
     void Release()
     {
         if (GetNativeHandle() != nullptr)

@@ -7,7 +7,8 @@
 #include "gfx/gfx_string_format.h"
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 TEST(GfxStringFormat, SettingsRoundTrip)
 {

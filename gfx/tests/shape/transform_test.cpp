@@ -13,7 +13,8 @@
 #include "gfx/gfx_pen.h"
 #include "gfx/tests/canvas.h"
 
-namespace {
+namespace
+{
 
 // One object with a transform, seen through the operations the tests use.
 class Subject
@@ -42,16 +43,33 @@ public:
 };
 
 // Brushes and pens share the names of their transform operations.
-template <class T>
-class TransformOf : public Subject
+template <class T> class TransformOf : public Subject
 {
 public:
-    bool Set(const GfxMatrix &matrix) override { return object.SetTransform(matrix); }
-    bool Reset() override { return object.ResetTransform(); }
-    bool Multiply(const GfxMatrix &matrix, int order) override { return object.MultiplyTransform(matrix, order); }
-    bool Translate(float dx, float dy, int order) override { return object.TranslateTransform(dx, dy, order); }
-    bool Scale(float sx, float sy, int order) override { return object.ScaleTransform(sx, sy, order); }
-    bool Rotate(float angle, int order) override { return object.RotateTransform(angle, order); }
+    bool Set(const GfxMatrix &matrix) override
+    {
+        return object.SetTransform(matrix);
+    }
+    bool Reset() override
+    {
+        return object.ResetTransform();
+    }
+    bool Multiply(const GfxMatrix &matrix, int order) override
+    {
+        return object.MultiplyTransform(matrix, order);
+    }
+    bool Translate(float dx, float dy, int order) override
+    {
+        return object.TranslateTransform(dx, dy, order);
+    }
+    bool Scale(float sx, float sy, int order) override
+    {
+        return object.ScaleTransform(sx, sy, order);
+    }
+    bool Rotate(float angle, int order) override
+    {
+        return object.RotateTransform(angle, order);
+    }
     bool ScaleAt(float sx, float sy, const GfxPointF &centre, int order) override
     {
         return object.ScaleTransformAt(sx, sy, centre, order);
@@ -60,7 +78,10 @@ public:
     {
         return object.RotateTransformAt(angle, centre, order);
     }
-    bool Read(GfxMatrix &matrix) override { return object.GetTransform(matrix); }
+    bool Read(GfxMatrix &matrix) override
+    {
+        return object.GetTransform(matrix);
+    }
 
     T object;
 };
@@ -73,11 +94,26 @@ public:
         std::vector<float> e;
         return matrix.GetElements(e) && object.SetElements(e[0], e[1], e[2], e[3], e[4], e[5]);
     }
-    bool Reset() override { return object.Reset(); }
-    bool Multiply(const GfxMatrix &matrix, int order) override { return object.Multiply(matrix, order); }
-    bool Translate(float dx, float dy, int order) override { return object.Translate(dx, dy, order); }
-    bool Scale(float sx, float sy, int order) override { return object.Scale(sx, sy, order); }
-    bool Rotate(float angle, int order) override { return object.Rotate(angle, order); }
+    bool Reset() override
+    {
+        return object.Reset();
+    }
+    bool Multiply(const GfxMatrix &matrix, int order) override
+    {
+        return object.Multiply(matrix, order);
+    }
+    bool Translate(float dx, float dy, int order) override
+    {
+        return object.Translate(dx, dy, order);
+    }
+    bool Scale(float sx, float sy, int order) override
+    {
+        return object.Scale(sx, sy, order);
+    }
+    bool Rotate(float angle, int order) override
+    {
+        return object.Rotate(angle, order);
+    }
     bool ScaleAt(float sx, float sy, const GfxPointF &centre, int order) override
     {
         return object.ScaleAt(sx, sy, centre, order);
@@ -103,7 +139,10 @@ struct Kind
 };
 
 // Whether a row that rotates must leave this kind to its own test, which skips under Wine.
-bool LeftToLineRotation(const Kind &kind, bool rotates) { return rotates && kind.line && Test_IsWine(); }
+bool LeftToLineRotation(const Kind &kind, bool rotates)
+{
+    return rotates && kind.line && Test_IsWine();
+}
 
 std::vector<Kind> Kinds()
 {
@@ -161,7 +200,7 @@ TEST(GfxTransforms, AboutAPointInBothOrdersOnATranslatedBase)
         int order;
         GfxPointF expected; // where the probe goes after the base translation by (5, 0)
     } rows[] = {
-        {"scale x2 appended", true, kGfxMatrixOrderAppend, {22, 10}},  // translate, then scale about the centre
+        {"scale x2 appended", true, kGfxMatrixOrderAppend, {22, 10}},   // translate, then scale about the centre
         {"scale x2 prepended", true, kGfxMatrixOrderPrepend, {17, 10}}, // scale about the centre, then translate
         {"rotate 90 appended", false, kGfxMatrixOrderAppend, {10, 16}},
         {"rotate 90 prepended", false, kGfxMatrixOrderPrepend, {15, 11}},
@@ -215,15 +254,42 @@ TEST(GfxTransforms, SetMultiplyResetScaleRotateTranslate)
         GfxPointF expected;
         bool rotates = false;
     } rows[] = {
-        {"set x3", [&](Subject &s) { return s.Set(triple); }, {33, 30}},
+        {"set x3",
+         [&](Subject &s) {
+             return s.Set(triple);
+         },
+         {33, 30}},
         {"set x3, multiply by a shift appended",
-         [&](Subject &s) { return s.Set(triple) && s.Multiply(shift, kGfxMatrixOrderAppend); }, {34, 32}},
+         [&](Subject &s) {
+             return s.Set(triple) && s.Multiply(shift, kGfxMatrixOrderAppend);
+         },
+         {34, 32}},
         {"set x3, multiply by a shift prepended",
-         [&](Subject &s) { return s.Set(triple) && s.Multiply(shift, kGfxMatrixOrderPrepend); }, {36, 36}},
-        {"set x3, reset", [&](Subject &s) { return s.Set(triple) && s.Reset(); }, {11, 10}},
-        {"scale 2, 3", [&](Subject &s) { return s.Scale(2, 3, kGfxMatrixOrderPrepend); }, {22, 30}},
-        {"rotate 90", [&](Subject &s) { return s.Rotate(90, kGfxMatrixOrderPrepend); }, {-10, 11}, true},
-        {"translate 4, -4", [&](Subject &s) { return s.Translate(4, -4, kGfxMatrixOrderAppend); }, {15, 6}},
+         [&](Subject &s) {
+             return s.Set(triple) && s.Multiply(shift, kGfxMatrixOrderPrepend);
+         },
+         {36, 36}},
+        {"set x3, reset",
+         [&](Subject &s) {
+             return s.Set(triple) && s.Reset();
+         },
+         {11, 10}},
+        {"scale 2, 3",
+         [&](Subject &s) {
+             return s.Scale(2, 3, kGfxMatrixOrderPrepend);
+         },
+         {22, 30}},
+        {"rotate 90",
+         [&](Subject &s) {
+             return s.Rotate(90, kGfxMatrixOrderPrepend);
+         },
+         {-10, 11},
+         true},
+        {"translate 4, -4",
+         [&](Subject &s) {
+             return s.Translate(4, -4, kGfxMatrixOrderAppend);
+         },
+         {15, 6}},
     };
     for (const Kind &kind : Kinds())
     {
@@ -309,10 +375,22 @@ TEST(GfxTransforms, UncreatedObjectsReportInvalidParameter)
         const char *name;
         std::function<bool()> call;
     } rows[] = {
-        {"line", [&] { return line.RotateTransformAt(30, GfxPointF{1, 1}); }},
-        {"path", [&] { return path.GetTransform(matrix); }},
-        {"texture", [&] { return texture.ScaleTransformAt(2, 2, GfxPointF{1, 1}, kGfxMatrixOrderAppend); }},
-        {"pen", [&] { return pen.TranslateTransform(1, 1); }},
+        {"line",
+         [&] {
+             return line.RotateTransformAt(30, GfxPointF{1, 1});
+         }},
+        {"path",
+         [&] {
+             return path.GetTransform(matrix);
+         }},
+        {"texture",
+         [&] {
+             return texture.ScaleTransformAt(2, 2, GfxPointF{1, 1}, kGfxMatrixOrderAppend);
+         }},
+        {"pen",
+         [&] {
+             return pen.TranslateTransform(1, 1);
+         }},
     };
     for (const Row &row : rows)
     {

@@ -6,17 +6,17 @@
 #include "platform/db/tests/sqlite_fixture.h"
 #include "platform/db/writable_select.h"
 
-namespace {
+namespace
+{
 
 // "乗" is 0x81 0x5C in code page 936: a path that is split byte by byte loses its folder.
 const char kFolderHint[] = "课程乗";
 
-const char kFixtureSql[] =
-    "CREATE TABLE t (k TEXT, v TEXT);"
-    "INSERT INTO t VALUES ('b', '二');"
-    "INSERT INTO t VALUES ('a', '一');"
-    "INSERT INTO t VALUES ('O''Brien\\x', '引号');"
-    "INSERT INTO t VALUES ('c', '三');";
+const char kFixtureSql[] = "CREATE TABLE t (k TEXT, v TEXT);"
+                           "INSERT INTO t VALUES ('b', '二');"
+                           "INSERT INTO t VALUES ('a', '一');"
+                           "INSERT INTO t VALUES ('O''Brien\\x', '引号');"
+                           "INSERT INTO t VALUES ('c', '三');";
 
 class RecordSetTest : public ::testing::Test
 {
@@ -47,7 +47,7 @@ TEST_F(RecordSetTest, ReadsEveryRowInStoredOrderWithExactCount)
     ASSERT_TRUE(records.Open("SELECT * FROM t"));
     EXPECT_EQ(records.RecordCount(), 4);
     EXPECT_FALSE(records.IsEnd());
-    EXPECT_EQ(records.Field("k"), "b");  // the first row is current after Open
+    EXPECT_EQ(records.Field("k"), "b"); // the first row is current after Open
     EXPECT_EQ(Column(records, "k"), (std::vector<std::string>{"b", "a", "O'Brien\\x", "c"}));
     EXPECT_EQ(Column(records, "V"), (std::vector<std::string>{"二", "一", "引号", "三"}));
     EXPECT_TRUE(records.IsEnd());
@@ -67,10 +67,12 @@ TEST_F(RecordSetTest, ValuesAreBoundAsData)
         int count;
     };
     const Case cases[] = {{"O'Brien\\x", 1}, {"a", 1}, {"' OR '1'='1", 0}, {"乗", 0}};
-    for (const Case &c : cases) {
+    for (const Case &c : cases)
+    {
         ASSERT_TRUE(records.Open(SqlQuery{"SELECT * FROM t WHERE k = ?", {c.value}})) << c.value;
         EXPECT_EQ(records.RecordCount(), c.count) << c.value;
-        if (c.count == 1) {
+        if (c.count == 1)
+        {
             EXPECT_EQ(records.Field("k"), c.value);
         }
     }
@@ -93,7 +95,8 @@ TEST_F(RecordSetTest, RefusedQueriesLeaveAnEmptySetAndTheDataUntouched)
         {"SELECT * FROM t; DELETE FROM t", {}},
         {"SELECT * FROM missing", {}},
     };
-    for (const SqlQuery &query : refused) {
+    for (const SqlQuery &query : refused)
+    {
         EXPECT_FALSE(records.Open(query)) << query.sql;
         EXPECT_FALSE(records.IsOpen());
         EXPECT_EQ(records.RecordCount(), 0);
@@ -138,7 +141,7 @@ TEST_F(RecordSetTest, AnOpenSetHoldsNoLockAndConnectionsSeeEachOthersUpdates)
     other.SetField("v", "二二");
     ASSERT_TRUE(other.Update()) << other.LastError();
 
-    EXPECT_EQ(records.Field("v"), "二");  // a snapshot until it is opened again
+    EXPECT_EQ(records.Field("v"), "二"); // a snapshot until it is opened again
     ASSERT_TRUE(records.Open("SELECT * FROM t"));
     EXPECT_EQ(records.Field("v"), "二二");
 }
@@ -150,7 +153,8 @@ TEST_F(RecordSetTest, UpdateIsRefusedWhereTheRowCannotBeFound)
     EXPECT_FALSE(records.Update());
 
     ASSERT_TRUE(records.Open("SELECT * FROM t"));
-    for (records.MoveFirst(); !records.IsEnd(); records.MoveNext()) {
+    for (records.MoveFirst(); !records.IsEnd(); records.MoveNext())
+    {
     }
     EXPECT_FALSE(records.Update());
 
@@ -183,7 +187,8 @@ TEST(DbConnection, FailedOpenCreatesNothingAndItsRecordSetReadsEmpty)
         {folder.File("dc.bmp"), "secret"},
         {"", ""},
     };
-    for (const Case &c : cases) {
+    for (const Case &c : cases)
+    {
         DbConnection connection;
         EXPECT_FALSE(connection.Open(c.path, c.password)) << c.path;
         EXPECT_FALSE(connection.IsOpen());
@@ -220,7 +225,7 @@ TEST(WritableSelect, OnlyPlainSelectsFromOneTableCanBeWrittenBack)
     struct Case
     {
         const char *sql;
-        const char *table;  // nullptr: not writable
+        const char *table; // nullptr: not writable
     };
     const Case cases[] = {
         {"SELECT * FROM study WHERE id = ?", "study"},
@@ -235,10 +240,12 @@ TEST(WritableSelect, OnlyPlainSelectsFromOneTableCanBeWrittenBack)
         {"SELECT *, 1 FROM t", nullptr},
         {"SELECT * FROM t ORDER BY k", nullptr},
     };
-    for (const Case &c : cases) {
+    for (const Case &c : cases)
+    {
         WritableSelect parsed;
         ASSERT_EQ(WritableSelect_Parse(c.sql, parsed), c.table != nullptr) << c.sql;
-        if (c.table) {
+        if (c.table)
+        {
             EXPECT_EQ(parsed.table, c.table);
             EXPECT_EQ(parsed.sql.find("rowid AS __rowid, *"), parsed.sql.find('*') - 18) << parsed.sql;
         }

@@ -6,7 +6,8 @@
 
 #include "tests/support/folder_tree.h"
 
-namespace {
+namespace
+{
 
 std::wstring Wide(const std::string &ansi)
 {
@@ -21,12 +22,16 @@ struct Database
     explicit Database(const std::string &path)
     {
         std::wstring wide = Wide(path);
-        if (sqlite3_open16(wide.c_str(), &db) != SQLITE_OK) {
+        if (sqlite3_open16(wide.c_str(), &db) != SQLITE_OK)
+        {
             sqlite3_close(db);
             db = nullptr;
         }
     }
-    ~Database() { sqlite3_close(db); }
+    ~Database()
+    {
+        sqlite3_close(db);
+    }
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
     sqlite3 *db = nullptr;
@@ -37,14 +42,20 @@ struct Database
 TempFolder::TempFolder(const std::string &nameHint)
 {
     static unsigned counter = 0;
-    path_ = FolderTree_TempPath("qdb" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter) +
-                                nameHint);
+    path_ =
+        FolderTree_TempPath("qdb" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter) + nameHint);
     CreateDirectoryA(path_.c_str(), nullptr);
 }
 
-TempFolder::~TempFolder() { FolderTree_Remove(path_); }
+TempFolder::~TempFolder()
+{
+    FolderTree_Remove(path_);
+}
 
-bool Fixture_FileExists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Fixture_FileExists(const std::string &path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 bool Fixture_WriteFile(const std::string &path, const std::string &bytes)
 {
@@ -79,12 +90,14 @@ bool Fixture_CreateDatabase(const std::string &path, const std::string &sql)
         return false;
     std::wstring text = Wide(sql);
     const void *next = text.c_str();
-    while (next && *static_cast<const wchar_t *>(next)) {
+    while (next && *static_cast<const wchar_t *>(next))
+    {
         sqlite3_stmt *statement = nullptr;
         const void *tail = nullptr;
         if (sqlite3_prepare16_v2(database.db, next, -1, &statement, &tail) != SQLITE_OK)
             return false;
-        if (statement) {
+        if (statement)
+        {
             int rc = sqlite3_step(statement);
             sqlite3_finalize(statement);
             if (rc != SQLITE_DONE && rc != SQLITE_ROW)
@@ -102,7 +115,8 @@ std::string Fixture_QueryUtf8(const std::string &path, const std::string &sql)
     if (!database.db || sqlite3_prepare16_v2(database.db, Wide(sql).c_str(), -1, &statement, nullptr) != SQLITE_OK)
         return "<error>";
     std::string result = "<none>";
-    if (sqlite3_step(statement) == SQLITE_ROW) {
+    if (sqlite3_step(statement) == SQLITE_ROW)
+    {
         const unsigned char *text = sqlite3_column_text(statement, 0);
         result = text ? reinterpret_cast<const char *>(text) : "";
     }

@@ -12,9 +12,15 @@ public:
     TempFolder(const TempFolder &) = delete;
     TempFolder &operator=(const TempFolder &) = delete;
 
-    const std::string &Path() const { return path_; }
+    const std::string &Path() const
+    {
+        return path_;
+    }
     // Path + "\" + relative.
-    std::string File(const std::string &relative) const { return path_ + "\\" + relative; }
+    std::string File(const std::string &relative) const
+    {
+        return path_ + "\\" + relative;
+    }
 
 private:
     std::string path_;

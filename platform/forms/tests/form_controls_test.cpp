@@ -174,8 +174,8 @@ TEST_F(ControlsTest, ListViewColumnsAndCellMarks)
     list.SetColumnWidth(1, 0);
     EXPECT_EQ(list.ColumnWidth(1), 0);
 
-    ASSERT_TRUE(list.SetCellImages({MakeIco(16, RGB(255, 0, 0), RGB(255, 0, 0)), MakeIco(16, RGB(0, 255, 0), RGB(0, 255, 0))},
-                                   16, 16));
+    ASSERT_TRUE(list.SetCellImages(
+        {MakeIco(16, RGB(255, 0, 0), RGB(255, 0, 0)), MakeIco(16, RGB(0, 255, 0), RGB(0, 255, 0))}, 16, 16));
     list.AddRow({"问题", "", "答案", ""});
     EXPECT_EQ(list.CellImage(0, 0), -1);
     EXPECT_EQ(list.CellImage(0, 3), -1);
@@ -266,7 +266,8 @@ TEST_F(ControlsTest, PictureBoxShowsJpegAndIcoAndNothingForGarbage)
     ASSERT_TRUE(box.SetPicture(MakeIco(32, RGB(0, 255, 0), RGB(0, 255, 0))));
     EXPECT_TRUE(NearColour(PaintedPixel(box, 4, 4), RGB(0, 255, 0)));
 
-    const std::vector<std::vector<uint8_t>> bad = {{}, {0x12, 0x34, 0x56}, std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 2)};
+    const std::vector<std::vector<uint8_t>> bad = {
+        {}, {0x12, 0x34, 0x56}, std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 2)};
     for (const auto &bytes : bad)
     {
         EXPECT_FALSE(box.SetPicture(bytes)) << bytes.size();
@@ -312,9 +313,8 @@ TEST_F(ControlsTest, TabPagesSwitchFromCode)
     EXPECT_TRUE(IsWindowVisible(form_["页按钮"].Handle()));
 
     // Without headers the pages cover the whole control, also after a resize.
-    Form bare(FormDef{"", 300, 200},
-              {{ControlKind::TabControl, "夹", "", 0, 0, 200, 100, "", CtlFlag::NoTabHeaders},
-               {ControlKind::TabPage, "页", "夹", 0, 0, 0, 0, "页"}});
+    Form bare(FormDef{"", 300, 200}, {{ControlKind::TabControl, "夹", "", 0, 0, 200, 100, "", CtlFlag::NoTabHeaders},
+                                      {ControlKind::TabPage, "页", "夹", 0, 0, 0, 0, "页"}});
     ASSERT_TRUE(bare.Show());
     bare["夹"].Move(0, 0, 250, 150);
     EXPECT_EQ(bare["页"].Left(), 0);
@@ -341,4 +341,4 @@ TEST_F(ControlsTest, FontsByFaceAndSize)
     EXPECT_TRUE(label.Font().bold == false);
     EXPECT_EQ(label.Font().face, "宋体");
 }
-}  // namespace
+} // namespace

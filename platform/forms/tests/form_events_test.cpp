@@ -40,9 +40,13 @@ TEST_F(EventsTest, ButtonKindsFireClick)
 {
     std::vector<std::string> clicks;
     for (const char *name : {"按钮1", "图片按钮1", "选择框1", "单选框2", "分组按钮"})
-        ASSERT_TRUE(form_.OnClick(name, [&clicks, name] { clicks.push_back(name); }));
+        ASSERT_TRUE(form_.OnClick(name, [&clicks, name] {
+            clicks.push_back(name);
+        }));
     bool checkedWhenClicked = false;
-    form_.OnClick("选择框1", [&] { checkedWhenClicked = form_["选择框1"].Checked(); });
+    form_.OnClick("选择框1", [&] {
+        checkedWhenClicked = form_["选择框1"].Checked();
+    });
 
     for (const char *name : {"按钮1", "图片按钮1", "选择框1", "单选框2", "分组按钮"})
         SendMessageA(form_[name].Handle(), BM_CLICK, 0, 0);
@@ -57,7 +61,10 @@ TEST_F(EventsTest, LabelsReportMouseButtonsAndPositions)
     std::vector<std::string> seen;
     auto record = [&seen](const char *what) {
         return [&seen, what](const MouseEvent &e) {
-            seen.push_back(std::string(what) + (e.button == MouseButton::Left ? " L " : e.button == MouseButton::Right ? " R " : " M ") +
+            seen.push_back(std::string(what) +
+                           (e.button == MouseButton::Left    ? " L "
+                            : e.button == MouseButton::Right ? " R "
+                                                             : " M ") +
                            std::to_string(e.x) + "," + std::to_string(e.y));
         };
     };
@@ -110,7 +117,9 @@ TEST_F(EventsTest, SelectingARowClearsEveryOtherMarkAndReportsTheRowAgain)
     mark.state = LVIS_FOCUSED;
     SendMessageA(hwnd, LVM_SETITEMSTATE, 3, reinterpret_cast<LPARAM>(&mark));
     std::vector<int> seen;
-    form_.OnSelectionChanged("列表框1", [&seen](int row) { seen.push_back(row); });
+    form_.OnSelectionChanged("列表框1", [&seen](int row) {
+        seen.push_back(row);
+    });
 
     list.SelectRow(1);
     list.SelectRow(1);
@@ -127,9 +136,15 @@ TEST_F(EventsTest, ListViewClicksAndSelectionReportTheRow)
     for (const char *text : {"一", "二", "三"})
         list.AddRow({text, text});
     std::vector<std::string> seen;
-    form_.OnRowClick("列表框1", [&seen](int row) { seen.push_back("click " + std::to_string(row)); });
-    form_.OnRowRightClick("列表框1", [&seen](int row) { seen.push_back("right " + std::to_string(row)); });
-    form_.OnSelectionChanged("列表框1", [&seen](int row) { seen.push_back("select " + std::to_string(row)); });
+    form_.OnRowClick("列表框1", [&seen](int row) {
+        seen.push_back("click " + std::to_string(row));
+    });
+    form_.OnRowRightClick("列表框1", [&seen](int row) {
+        seen.push_back("right " + std::to_string(row));
+    });
+    form_.OnSelectionChanged("列表框1", [&seen](int row) {
+        seen.push_back("select " + std::to_string(row));
+    });
 
     list.SelectRow(2);
     EXPECT_EQ(seen, (std::vector<std::string>{"select 2"}));
@@ -141,7 +156,9 @@ TEST_F(EventsTest, ListViewClicksAndSelectionReportTheRow)
     POINT p = Centre(row);
     PostMessageA(list.Handle(), WM_LBUTTONUP, 0, PointParam(p));
     SendMessageA(list.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, PointParam(p));
-    Forms_PumpMessages(2000, [&seen] { return seen.size() >= 2; });
+    Forms_PumpMessages(2000, [&seen] {
+        return seen.size() >= 2;
+    });
     EXPECT_EQ(seen, (std::vector<std::string>{"select 1", "click 1"}));
     EXPECT_EQ(list.SelectedRow(), 1);
     seen.clear();
@@ -151,7 +168,9 @@ TEST_F(EventsTest, ListViewClicksAndSelectionReportTheRow)
     p = Centre(row);
     PostMessageA(list.Handle(), WM_RBUTTONUP, 0, PointParam(p));
     SendMessageA(list.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, PointParam(p));
-    Forms_PumpMessages(2000, [&seen] { return !seen.empty() && seen.back().rfind("right", 0) == 0; });
+    Forms_PumpMessages(2000, [&seen] {
+        return !seen.empty() && seen.back().rfind("right", 0) == 0;
+    });
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), "right 0");
 }
@@ -159,8 +178,12 @@ TEST_F(EventsTest, ListViewClicksAndSelectionReportTheRow)
 TEST_F(EventsTest, ComboChoiceAndTabClickReportTheIndex)
 {
     std::vector<std::string> seen;
-    form_.OnSelectionChanged("组合框1", [&seen](int i) { seen.push_back("combo " + std::to_string(i)); });
-    form_.OnSelectionChanged("选择夹1", [&seen](int i) { seen.push_back("tab " + std::to_string(i)); });
+    form_.OnSelectionChanged("组合框1", [&seen](int i) {
+        seen.push_back("combo " + std::to_string(i));
+    });
+    form_.OnSelectionChanged("选择夹1", [&seen](int i) {
+        seen.push_back("tab " + std::to_string(i));
+    });
     SendMessageA(form_["组合框1"].Handle(), WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_EQ(form_["组合框1"].SelectedIndex(), 1);
 
@@ -170,7 +193,9 @@ TEST_F(EventsTest, ComboChoiceAndTabClickReportTheIndex)
     POINT p = Centre(header);
     SendMessageA(tab, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(p));
     SendMessageA(tab, WM_LBUTTONUP, 0, PointParam(p));
-    Forms_PumpMessages(1000, [&seen] { return seen.size() >= 2; });
+    Forms_PumpMessages(1000, [&seen] {
+        return seen.size() >= 2;
+    });
     EXPECT_EQ(seen, (std::vector<std::string>{"combo 1", "tab 1"}));
     EXPECT_TRUE(IsWindowVisible(form_["页2"].Handle()));
     EXPECT_FALSE(IsWindowVisible(form_["页1"].Handle()));
@@ -189,8 +214,12 @@ LRESULT CALLBACK CountingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 TEST_F(EventsTest, ContainersPassChildEventsOnAlsoUnderAnotherSubclass)
 {
     int groupClicks = 0, pageClicks = 0;
-    form_.OnClick("分组按钮", [&] { ++groupClicks; });
-    form_.OnClick("页按钮", [&] { ++pageClicks; });
+    form_.OnClick("分组按钮", [&] {
+        ++groupClicks;
+    });
+    form_.OnClick("页按钮", [&] {
+        ++pageClicks;
+    });
     form_["选择夹1"].SetSelectedIndex(1);
     SendMessageA(form_["分组按钮"].Handle(), BM_CLICK, 0, 0);
     SendMessageA(form_["页按钮"].Handle(), BM_CLICK, 0, 0);
@@ -201,8 +230,8 @@ TEST_F(EventsTest, ContainersPassChildEventsOnAlsoUnderAnotherSubclass)
     {
         HWND hwnd = form_[container].Handle();
         g_countedCommands = 0;
-        g_belowCounting = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProc)));
+        g_belowCounting =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProc)));
         SendMessageA(form_[std::string(container) == "页2" ? "页按钮" : "分组按钮"].Handle(), BM_CLICK, 0, 0);
         SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_belowCounting));
         EXPECT_EQ(g_countedCommands, 1) << container;
@@ -213,8 +242,9 @@ TEST_F(EventsTest, ContainersPassChildEventsOnAlsoUnderAnotherSubclass)
     // Colours of a child come from the form through its container.
     HDC dc = CreateCompatibleDC(nullptr);
     HWND frameLabel = form_["外形框标签"].Handle();
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(form_["外形框1"].Handle(), WM_CTLCOLORSTATIC,
-                                                       reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(frameLabel)));
+    auto brush =
+        reinterpret_cast<HBRUSH>(SendMessageA(form_["外形框1"].Handle(), WM_CTLCOLORSTATIC,
+                                              reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(frameLabel)));
     LOGBRUSH log{};
     ASSERT_NE(brush, nullptr);
     GetObjectA(brush, sizeof(log), &log);
@@ -230,13 +260,17 @@ TEST_F(EventsTest, TimersFireRestartAndStop)
         ++ticks;
         form_.StopTimer("间隔");
     });
-    form_.OnTimer("停止", [&] { ++stoppedTicks; });
+    form_.OnTimer("停止", [&] {
+        ++stoppedTicks;
+    });
 
     // A restart replaces the interval: an hour-long timer restarted at 20 ms fires soon.
     ASSERT_TRUE(form_.StartTimer("间隔", 3600 * 1000));
     ASSERT_TRUE(form_.StartTimer("间隔", 20));
     EXPECT_TRUE(form_.IsTimerRunning("间隔"));
-    EXPECT_TRUE(Forms_PumpMessages(5000, [&] { return ticks > 0; }));
+    EXPECT_TRUE(Forms_PumpMessages(5000, [&] {
+        return ticks > 0;
+    }));
     EXPECT_FALSE(form_.IsTimerRunning("间隔"));
 
     ASSERT_TRUE(form_.StartTimer("停止", 20));
@@ -251,7 +285,9 @@ TEST_F(EventsTest, ModalFormReturnsWhenClosedAndReleasesItsOwner)
     Form modal(FormDef{"模态", 200, 150, FormBorder::FixedDialog, FormStart::CentreOwner},
                {{ControlKind::Button, "确定按钮", "", 10, 10, 80, 24, "确定"}});
     bool ownerDisabled = false, closedByHandler = false;
-    modal.OnTimer("关闭", [&] { SendMessageA(modal["确定按钮"].Handle(), BM_CLICK, 0, 0); });
+    modal.OnTimer("关闭", [&] {
+        SendMessageA(modal["确定按钮"].Handle(), BM_CLICK, 0, 0);
+    });
     modal.OnClick("确定按钮", [&] {
         ownerDisabled = !IsWindowEnabled(form_.Handle());
         closedByHandler = true;
@@ -265,7 +301,10 @@ TEST_F(EventsTest, ModalFormReturnsWhenClosedAndReleasesItsOwner)
     });
     struct Watchdog
     {
-        static void CALLBACK Fire(HWND, UINT, UINT_PTR, DWORD) { DestroyWindow(s_modal); }
+        static void CALLBACK Fire(HWND, UINT, UINT_PTR, DWORD)
+        {
+            DestroyWindow(s_modal);
+        }
     };
     UINT_PTR watchdog = SetTimer(nullptr, 0, 10000, &Watchdog::Fire);
     ASSERT_TRUE(modal.ShowModal(form_.Handle()));
@@ -279,12 +318,16 @@ TEST_F(EventsTest, ModalFormReturnsWhenClosedAndReleasesItsOwner)
 TEST_F(EventsTest, CloseCanBeCancelledAndTheFormReopens)
 {
     Form window(FormDef{"关闭", 200, 150}, {{ControlKind::Label, "标签", "", 0, 0, 50, 20, "x"},
-                                             {ControlKind::TabControl, "夹", "", 0, 30, 150, 80},
-                                             {ControlKind::TabPage, "页", "夹", 0, 0, 0, 0, "页"}});
+                                            {ControlKind::TabControl, "夹", "", 0, 30, 150, 80},
+                                            {ControlKind::TabPage, "页", "夹", 0, 0, 0, 0, "页"}});
     int created = 0;
     bool allow = false;
-    window.OnCreated([&] { ++created; });
-    window.OnClose([&](bool &cancel) { cancel = !allow; });
+    window.OnCreated([&] {
+        ++created;
+    });
+    window.OnClose([&](bool &cancel) {
+        cancel = !allow;
+    });
     ASSERT_TRUE(window.Show());
     SendMessageA(window.Handle(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(window.IsOpen());
@@ -303,7 +346,9 @@ TEST_F(EventsTest, ResizedFollowsTheClientSize)
 {
     std::vector<int> widths;
     Form window(FormDef{"大小", 300, 200}, {});
-    window.OnResized([&] { widths.push_back(window.ClientWidth()); });
+    window.OnResized([&] {
+        widths.push_back(window.ClientWidth());
+    });
     ASSERT_TRUE(window.Show());
     ASSERT_EQ(widths.size(), 1u);
     int first = widths[0];
@@ -316,4 +361,4 @@ TEST_F(EventsTest, ResizedFollowsTheClientSize)
     window.SetTopmost(false);
     EXPECT_FALSE(window.IsTopmost());
 }
-}  // namespace
+} // namespace

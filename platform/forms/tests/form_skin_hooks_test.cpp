@@ -55,8 +55,11 @@ TEST(FormSkinHooksTest, ContainersPassTheirChildrensNotificationsToTheFormSubcla
         const char *container;
         const char *child;
     };
-    const Case cases[] = {{"图片框1", "图片标签"}, {"外形框1", "外形框标签"}, {"分组框1", "分组按钮"},
-                          {"页2", "页按钮"}, {"宿主1", nullptr}};
+    const Case cases[] = {{"图片框1", "图片标签"},
+                          {"外形框1", "外形框标签"},
+                          {"分组框1", "分组按钮"},
+                          {"页2", "页按钮"},
+                          {"宿主1", nullptr}};
     for (const Case &c : cases)
     {
         SCOPED_TRACE(c.container);
@@ -143,8 +146,8 @@ TEST(FormSkinHooksTest, PagesAndColourlessPictureBoxesEraseWithTheParentsAnswer)
     {
         const char *control;
         int x, y;
-        COLORREF today;      // the form's own answer, and a parent that answers with no brush
-        COLORREF withBrush;  // a parent that answers with `answered`
+        COLORREF today;     // the form's own answer, and a parent that answers with no brush
+        COLORREF withBrush; // a parent that answers with `answered`
     };
     const Case cases[] = {
         {"页", 150, 150, Forms_WindowColour(), answered},
@@ -187,7 +190,7 @@ struct ColourCall
 {
     HWND control;
     COLORREF colour;
-    COLORREF recordedBefore;  // the control's TextColour() as the hook ran
+    COLORREF recordedBefore; // the control's TextColour() as the hook ran
 };
 std::vector<ColourCall> g_colourCalls;
 Control g_hookedControl;
@@ -204,7 +207,7 @@ TEST(FormSkinHooksTest, TextColourReachesTheHookAfterTheControlTookIt)
     g_hookedControl = form["标签"];
     g_colourCalls.clear();
     Forms_SetTextColourHook(RecordTextColour);
-    form["标签"].SetTextColour(RGB(1, 2, 3));   // not open: no window to follow
+    form["标签"].SetTextColour(RGB(1, 2, 3)); // not open: no window to follow
     ASSERT_TRUE(form.Create());
     form["标签"].SetTextColour(RGB(10, 20, 30));
     form["标签"].SetTextColour(kDefaultColour);

@@ -27,7 +27,13 @@ TEST(PopupMenuTest, TableBuildsChecksSeparatorsAndSubmenus)
 {
     std::vector<int> ran;
     PopupMenu menu({
-        {"开始朗读", 1, false, {}, [&ran] { ran.push_back(1); }},
+        {"开始朗读",
+         1,
+         false,
+         {},
+         [&ran] {
+             ran.push_back(1);
+         }},
         {"-"},
         {"学习主题", 0, false, {{"会话", 11, true}, {"课文", 12}, {"课文单词", 13}}},
         {"总在最前面", 20, true},
@@ -71,8 +77,8 @@ TEST(MessageBoxesTest, FakeRecordsTheCallAndAnswers)
     FakeMessageBoxes fake;
     fake.SetAnswer(MsgAnswer::No);
     Forms_SetMessageBoxes(&fake);
-    MsgAnswer answer = Forms_MessageBoxes().Show(nullptr, "在线更新将会关闭软件", "在线更新", MsgButtons::YesNo,
-                                                 MsgIcon::Question);
+    MsgAnswer answer =
+        Forms_MessageBoxes().Show(nullptr, "在线更新将会关闭软件", "在线更新", MsgButtons::YesNo, MsgIcon::Question);
     Forms_SetMessageBoxes(nullptr);
     EXPECT_EQ(answer, MsgAnswer::No);
     ASSERT_EQ(fake.Calls().size(), 1u);
@@ -89,8 +95,8 @@ TEST(LauncherTest, OnlyWebAddressesAreOpened)
         const char *address;
         bool web;
     } cases[] = {
-        {"http://example.com/notice", true}, {"HTTPS://example.com", true}, {"https://", false},
-        {"C:\\Windows\\notepad.exe", false}, {"file:///C:/x.html", false},  {"", false},
+        {"http://example.com/notice", true}, {"HTTPS://example.com", true},  {"https://", false},
+        {"C:\\Windows\\notepad.exe", false}, {"file:///C:/x.html", false},   {"", false},
         {"ftp://example.com", false},        {" http://example.com", false},
     };
     ShellProgramLauncher real;
@@ -149,7 +155,7 @@ TEST(RandomTest, SeededSequencesRepeatAndCoverTheRange)
     for (int i = 0; i < 50; ++i)
         first.push_back(Forms_Random(1, 5));
     Forms_SeedRandom(7);
-    Forms_SeedRandomFromClock();    // keeps the sequence: seeding happens once per run
+    Forms_SeedRandomFromClock(); // keeps the sequence: seeding happens once per run
     std::vector<int> second;
     for (int i = 0; i < 50; ++i)
         second.push_back(Forms_Random(1, 5));
@@ -158,4 +164,4 @@ TEST(RandomTest, SeededSequencesRepeatAndCoverTheRange)
     EXPECT_EQ(Forms_Random(4, 4), 4);
     EXPECT_EQ(Forms_Random(9, 3), 9);
 }
-}  // namespace
+} // namespace

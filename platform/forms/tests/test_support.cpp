@@ -81,8 +81,8 @@ std::vector<uint8_t> MakeIco(int size, COLORREF left, COLORREF right)
     const unsigned image = 40 + pixels + maskRow * static_cast<unsigned>(size);
     std::vector<uint8_t> ico;
     put16(ico, 0);
-    put16(ico, 1);      // icon
-    put16(ico, 1);      // one image
+    put16(ico, 1); // icon
+    put16(ico, 1); // one image
     ico.push_back(static_cast<uint8_t>(size));
     ico.push_back(static_cast<uint8_t>(size));
     ico.push_back(0);
@@ -91,7 +91,7 @@ std::vector<uint8_t> MakeIco(int size, COLORREF left, COLORREF right)
     put16(ico, 32);
     put32(ico, image);
     put32(ico, 22);
-    put32(ico, 40);     // BITMAPINFOHEADER, height doubled for the mask
+    put32(ico, 40); // BITMAPINFOHEADER, height doubled for the mask
     put32(ico, static_cast<unsigned>(size));
     put32(ico, static_cast<unsigned>(size * 2));
     put16(ico, 1);
@@ -147,11 +147,36 @@ std::vector<ControlDef> AllKindsTable()
         {ControlKind::CheckBox, "选择框1", "", 8, 40, 80, 20, "选择"},
         {ControlKind::RadioButton, "单选框1", "", 96, 40, 80, 20, "单选1", CtlFlag::Checked},
         {ControlKind::RadioButton, "单选框2", "", 184, 40, 80, 20, "单选2"},
-        {ControlKind::ComboBox, "组合框1", "", 272, 40, 80, 20, "", 0, {}, kDefaultColour, kDefaultColour,
-         {"1", "2", "3"}, 0},
+        {ControlKind::ComboBox,
+         "组合框1",
+         "",
+         272,
+         40,
+         80,
+         20,
+         "",
+         0,
+         {},
+         kDefaultColour,
+         kDefaultColour,
+         {"1", "2", "3"},
+         0},
         {ControlKind::Edit, "文本框1", "", 8, 72, 160, 48, "", CtlFlag::MultiLine},
-        {ControlKind::ListView, "列表框1", "", 176, 72, 200, 120, "", CtlFlag::FullRowSelect, {}, kDefaultColour,
-         kDefaultColour, {}, -1, {{"日文", 90}, {"中文", 90}}},
+        {ControlKind::ListView,
+         "列表框1",
+         "",
+         176,
+         72,
+         200,
+         120,
+         "",
+         CtlFlag::FullRowSelect,
+         {},
+         kDefaultColour,
+         kDefaultColour,
+         {},
+         -1,
+         {{"日文", 90}, {"中文", 90}}},
         {ControlKind::TabControl, "选择夹1", "", 8, 200, 200, 120},
         {ControlKind::TabPage, "页1", "选择夹1", 0, 0, 0, 0, "第一页"},
         {ControlKind::TabPage, "页2", "选择夹1", 0, 0, 0, 0, "第二页"},

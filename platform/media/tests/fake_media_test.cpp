@@ -4,7 +4,8 @@
 #include "platform/media/tests/media_test_support.h"
 #include "platform/media/tests/wav_header.h"
 
-namespace {
+namespace
+{
 
 TEST(FakeMediaPlayerTest, ClockPlaysToTheEndAndMissingFilesStayStopped)
 {
@@ -47,4 +48,4 @@ TEST(FakeSoundRecorderTest, ClockCountsBytesAndSaveWritesAMatchingWav)
     EXPECT_TRUE(DeleteFileA(path.c_str()));
 }
 
-}  // namespace
+} // namespace

@@ -4,7 +4,8 @@
 #include "platform/media/tests/media_test_support.h"
 #include "platform/media/tests/wav_header.h"
 
-namespace {
+namespace
+{
 
 // Length of the spoken phrase from its wav header, in milliseconds.
 int PhraseMs()
@@ -25,11 +26,14 @@ TEST_P(PlayerFileTest, OpensWithItsLengthAndPlaysToTheEndTwice)
     EXPECT_TRUE(player.IsStopped());
     EXPECT_NEAR(player.LengthMs(), PhraseMs(), 150);
 
-    for (int round = 1; round <= 2; ++round) {
+    for (int round = 1; round <= 2; ++round)
+    {
         SCOPED_TRACE(round);
         player.Play();
         EXPECT_EQ(player.State(), MediaState::Playing);
-        EXPECT_TRUE(WaitFor([&] { return player.IsStopped(); })) << "still playing after the wait";
+        EXPECT_TRUE(WaitFor([&] {
+            return player.IsStopped();
+        })) << "still playing after the wait";
         EXPECT_NEAR(player.PositionMs(), player.LengthMs(), 50);
     }
 }
@@ -42,7 +46,9 @@ TEST(MciMediaPlayerTest, StopEndsPlaybackAndPlayStartsAgain)
     MciMediaPlayer player;
     ASSERT_TRUE(player.Open(FixturePath("phrase.mp3")));
     player.Play();
-    ASSERT_TRUE(WaitFor([&] { return player.PositionMs() > 0; }));
+    ASSERT_TRUE(WaitFor([&] {
+        return player.PositionMs() > 0;
+    }));
     player.Stop();
     EXPECT_TRUE(player.IsStopped());
 
@@ -55,7 +61,8 @@ TEST(MciMediaPlayerTest, StopEndsPlaybackAndPlayStartsAgain)
 // A path that names no file, also one written like a command, opens nothing and closes the open file.
 TEST(MciMediaPlayerTest, UnopenablePathIsStoppedWithLengthZeroAndReplacesTheOpenFile)
 {
-    for (const std::string &bad : {FixturePath("no such file.mp3"), FixturePath("phrase.mp3\" type waveaudio alias x")}) {
+    for (const std::string &bad : {FixturePath("no such file.mp3"), FixturePath("phrase.mp3\" type waveaudio alias x")})
+    {
         SCOPED_TRACE(bad);
         MciMediaPlayer player;
         ASSERT_TRUE(player.Open(FixturePath("phrase.mp3")));
@@ -87,11 +94,12 @@ TEST_P(PlayerReleaseTest, NextOpenReleasesTheFile)
     EXPECT_EQ(player.Open(next.empty() ? next : FixturePath(next)), !next.empty());
     EXPECT_TRUE(player.IsStopped());
     EXPECT_TRUE(DeleteFileA(held.c_str())) << "error " << GetLastError();
-    if (next.empty()) {
+    if (next.empty())
+    {
         EXPECT_EQ(player.LengthMs(), 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Next, PlayerReleaseTest, testing::Values("", "phrase.wav"));
 
-}  // namespace
+} // namespace

@@ -18,7 +18,8 @@ inline std::string ScratchPath(const std::string &name)
 // Polls condition every 20 ms for up to limitMs; returns whether it became true.
 inline bool WaitFor(const std::function<bool()> &condition, int limitMs = 15000)
 {
-    for (int waited = 0; waited < limitMs; waited += 20) {
+    for (int waited = 0; waited < limitMs; waited += 20)
+    {
         if (condition())
             return true;
         Sleep(20);

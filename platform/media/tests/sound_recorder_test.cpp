@@ -5,7 +5,8 @@
 #include "platform/media/tests/media_test_support.h"
 #include "platform/media/tests/wav_header.h"
 
-namespace {
+namespace
+{
 
 void ExpectRecordingFormat(const WavHeader &wav)
 {
@@ -26,9 +27,13 @@ TEST(WaveInSoundRecorderTest, CountsGrowingBytesAndSavesThemAsPcmWav)
     EXPECT_EQ(recorder.RecordedBytes(), 0);
     ASSERT_TRUE(recorder.Start());
     EXPECT_TRUE(recorder.IsRecording());
-    ASSERT_TRUE(WaitFor([&] { return recorder.RecordedBytes() > 0; }));
+    ASSERT_TRUE(WaitFor([&] {
+        return recorder.RecordedBytes() > 0;
+    }));
     const int early = recorder.RecordedBytes();
-    ASSERT_TRUE(WaitFor([&] { return recorder.RecordedBytes() > early; }));
+    ASSERT_TRUE(WaitFor([&] {
+        return recorder.RecordedBytes() > early;
+    }));
     recorder.Stop();
     EXPECT_FALSE(recorder.IsRecording());
     const int bytes = recorder.RecordedBytes();
@@ -51,12 +56,16 @@ TEST(WaveInSoundRecorderTest, SecondRecordingReplacesTheSavedFile)
     const std::string path = ScratchPath("again.wav");
     WaveInSoundRecorder recorder;
     ASSERT_TRUE(recorder.Start());
-    ASSERT_TRUE(WaitFor([&] { return recorder.RecordedBytes() > 0; }));
+    ASSERT_TRUE(WaitFor([&] {
+        return recorder.RecordedBytes() > 0;
+    }));
     ASSERT_TRUE(recorder.SaveAs(path));
     const int first = recorder.RecordedBytes();
 
     ASSERT_TRUE(recorder.Start());
-    ASSERT_TRUE(WaitFor([&] { return recorder.RecordedBytes() > first; }));
+    ASSERT_TRUE(WaitFor([&] {
+        return recorder.RecordedBytes() > first;
+    }));
     ASSERT_TRUE(recorder.SaveAs(path)) << "saved while still recording";
     EXPECT_FALSE(recorder.IsRecording());
     WavHeader wav = ReadWavHeader(path);
@@ -88,7 +97,9 @@ TEST(WaveInSoundRecorderTest, StopsAndRestartsInAnyState)
     }
     WaveInSoundRecorder next;
     ASSERT_TRUE(next.Start());
-    EXPECT_TRUE(WaitFor([&] { return next.RecordedBytes() > 0; }));
+    EXPECT_TRUE(WaitFor([&] {
+        return next.RecordedBytes() > 0;
+    }));
 }
 
-}  // namespace
+} // namespace

@@ -2,7 +2,8 @@
 
 #include <fstream>
 
-namespace {
+namespace
+{
 
 uint32_t Le(const unsigned char *p, int n)
 {
@@ -12,7 +13,7 @@ uint32_t Le(const unsigned char *p, int n)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 WavHeader ReadWavHeader(const std::string &path)
 {
@@ -24,10 +25,12 @@ WavHeader ReadWavHeader(const std::string &path)
         return wav;
     bool haveFormat = false;
     unsigned char chunk[8];
-    while (in.read(reinterpret_cast<char *>(chunk), 8)) {
+    while (in.read(reinterpret_cast<char *>(chunk), 8))
+    {
         std::string id(reinterpret_cast<char *>(chunk), 4);
         uint32_t size = Le(chunk + 4, 4);
-        if (id == "fmt " && size >= 16) {
+        if (id == "fmt " && size >= 16)
+        {
             unsigned char f[16];
             if (!in.read(reinterpret_cast<char *>(f), 16))
                 return wav;
@@ -39,11 +42,15 @@ WavHeader ReadWavHeader(const std::string &path)
             wav.bitsPerSample = Le(f + 14, 2);
             haveFormat = true;
             in.seekg(size - 16 + (size & 1), std::ios::cur);
-        } else if (id == "data") {
+        }
+        else if (id == "data")
+        {
             wav.dataBytes = size;
             wav.valid = haveFormat;
             return wav;
-        } else {
+        }
+        else
+        {
             in.seekg(size + (size & 1), std::ios::cur);
         }
     }

@@ -5,7 +5,7 @@
 
 struct WavHeader
 {
-    bool valid = false;     // RIFF/WAVE with a "fmt " chunk before a "data" chunk
+    bool valid = false; // RIFF/WAVE with a "fmt " chunk before a "data" chunk
     int formatTag = 0;
     int channels = 0;
     int samplesPerSec = 0;

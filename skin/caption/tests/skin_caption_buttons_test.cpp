@@ -118,9 +118,9 @@ TEST_F(SkinCaptionButtonsTest, HitTestBoundsAreStrict)
         int x, y, button;
     };
     const Case cases[] = {
-        {305, 10, 0}, {308, 10, 0}, {309, 10, 1}, {333, 10, 1}, {334, 10, 0}, {335, 10, 0}, {336, 10, 2},
-        {362, 10, 0}, {363, 10, 3}, {401, 10, 3}, {402, 10, 0}, {320, 1, 0},  {320, 2, 1},  {320, 18, 1},
-        {320, 19, 0}, {320, -1, 0}, {100, 10, 0},
+        {305, 10, 0}, {308, 10, 0}, {309, 10, 1}, {333, 10, 1}, {334, 10, 0}, {335, 10, 0},
+        {336, 10, 2}, {362, 10, 0}, {363, 10, 3}, {401, 10, 3}, {402, 10, 0}, {320, 1, 0},
+        {320, 2, 1},  {320, 18, 1}, {320, 19, 0}, {320, -1, 0}, {100, 10, 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(SkinManager_HitTestCaptionButton(form, c.x, c.y), c.button) << c.x << ", " << c.y;
@@ -236,10 +236,18 @@ TEST_F(SkinCaptionButtonsTest, PressesStartTheZoneSizingOrTheMove)
         WPARAM wParam;
     };
     const Case cases[] = {
-        {1, 150, WM_SYSCOMMAND, 0xF001},   {398, 150, WM_SYSCOMMAND, 0xF002}, {200, 2, WM_SYSCOMMAND, 0xF003},
-        {200, 298, WM_SYSCOMMAND, 0xF006}, {2, 5, WM_SYSCOMMAND, 0xF004},    {398, 2, WM_SYSCOMMAND, 0xF005},
-        {5, 295, WM_SYSCOMMAND, 0xF007},   {395, 295, WM_SYSCOMMAND, 0xF008}, {350, 2, WM_SYSCOMMAND, 0xF003},
-        {100, 15, WM_NCLBUTTONDOWN, HTCAPTION}, {350, 10, kNone, 0},        {200, 150, kNone, 0},
+        {1, 150, WM_SYSCOMMAND, 0xF001},
+        {398, 150, WM_SYSCOMMAND, 0xF002},
+        {200, 2, WM_SYSCOMMAND, 0xF003},
+        {200, 298, WM_SYSCOMMAND, 0xF006},
+        {2, 5, WM_SYSCOMMAND, 0xF004},
+        {398, 2, WM_SYSCOMMAND, 0xF005},
+        {5, 295, WM_SYSCOMMAND, 0xF007},
+        {395, 295, WM_SYSCOMMAND, 0xF008},
+        {350, 2, WM_SYSCOMMAND, 0xF003},
+        {100, 15, WM_NCLBUTTONDOWN, HTCAPTION},
+        {350, 10, kNone, 0},
+        {200, 150, kNone, 0},
     };
     const int form = RecordingForm();
     for (const Case &c : cases)

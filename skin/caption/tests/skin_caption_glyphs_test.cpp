@@ -23,7 +23,7 @@ TEST(SkinCaptionGlyphsTest, GlyphsAreWhiteSymbolsWithShadowAndEdgeLines)
         bool rightLine;
     };
     const Case cases[] = {
-        {"help", kSkinHelpGlyph, 26, false, false},       {"main menu", kSkinMainMenuGlyph, 26, false, false},
+        {"help", kSkinHelpGlyph, 26, false, false},        {"main menu", kSkinMainMenuGlyph, 26, false, false},
         {"minimize", kSkinMinimizeGlyph, 26, true, false}, {"maximize", kSkinMaximizeGlyph, 26, true, false},
         {"restore", kSkinRestoreGlyph, 26, true, false},   {"close", kSkinCloseGlyph, 38, true, true},
     };
@@ -35,7 +35,9 @@ TEST(SkinCaptionGlyphsTest, GlyphsAreWhiteSymbolsWithShadowAndEdgeLines)
         EXPECT_EQ(glyph.GetPixelFormat(), kGfxPixelFormat32bppArgb) << c.name;
         EXPECT_EQ(glyph.GetWidth(), static_cast<unsigned>(c.width)) << c.name;
         EXPECT_EQ(glyph.GetHeight(), 18u) << c.name;
-        auto alpha = [&](int x, int y) { return glyph.GetPixel(x, y) >> 24; };
+        auto alpha = [&](int x, int y) {
+            return glyph.GetPixel(x, y) >> 24;
+        };
         EXPECT_GT(alpha(c.width / 2, 0), 0u) << c.name << ": light line along the top";
         EXPECT_EQ(alpha(0, 9) > 0, c.leftLine) << c.name << ": line along the left";
         EXPECT_EQ(alpha(c.width - 1, 9) > 0, c.rightLine) << c.name << ": line along the right";

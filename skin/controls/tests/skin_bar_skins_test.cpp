@@ -69,8 +69,8 @@ TEST_F(SkinBarSkinsTest, ProgressFillOnScreen)
     int y = 10;
     for (const Case &c : cases)
     {
-        bars.push_back(Test_CreateChild(form, PROGRESS_CLASSA, c.style, 10 + 15 * static_cast<int>(bars.size()), y,
-                                        c.w, c.h));
+        bars.push_back(
+            Test_CreateChild(form, PROGRESS_CLASSA, c.style, 10 + 15 * static_cast<int>(bars.size()), y, c.w, c.h));
         SendMessageA(bars.back(), PBM_SETRANGE32, static_cast<WPARAM>(c.low), c.high);
         SendMessageA(bars.back(), PBM_SETPOS, static_cast<WPARAM>(c.position), 0);
         y += c.h + 5;

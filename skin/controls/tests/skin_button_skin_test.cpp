@@ -257,16 +257,35 @@ TEST_F(SkinButtonSkinTest, KeptPictureIsDrawnAgainWhenWhatItShowsChanges)
         const char *change;
         std::function<void()> apply;
     } changes[] = {
-        {"state", [&] { state = ODS_HOTLIGHT; }},
-        {"theme colour", [] { g_themeColour = RGB(255, 0, 0); }},
-        {"caption", [&] { SendMessageA(push, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("田田")); }},
-        {"text colour", [&] { Skin_SetProp(push, SkinProp::Kj_Ztys, RGB(0, 200, 0)); }},
-        {"font size", [&] { button.fontSize += 4; }},
-        {"background", [&] {
+        {"state",
+         [&] {
+             state = ODS_HOTLIGHT;
+         }},
+        {"theme colour",
+         [] {
+             g_themeColour = RGB(255, 0, 0);
+         }},
+        {"caption",
+         [&] {
+             SendMessageA(push, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("田田"));
+         }},
+        {"text colour",
+         [&] {
+             Skin_SetProp(push, SkinProp::Kj_Ztys, RGB(0, 200, 0));
+         }},
+        {"font size",
+         [&] {
+             button.fontSize += 4;
+         }},
+        {"background",
+         [&] {
              g_baseColour = RGB(40, 160, 40);
              SkinManager_PaintForm(Skin_FindFormIndex(form), nullptr, false);
          }},
-        {"size", [&] { SetWindowPos(push, nullptr, 0, 0, kWidth + 20, kHeight + 6, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"size",
+         [&] {
+             SetWindowPos(push, nullptr, 0, 0, kWidth + 20, kHeight + 6, SWP_NOMOVE | SWP_NOZORDER);
+         }},
     };
     for (const auto &row : changes)
     {

@@ -114,7 +114,8 @@ TEST_F(SkinComboSkinTest, InnerEditGetsAFreshBackgroundBrushInTransparentMode)
         {
             EXPECT_EQ(second, Skin_GetPropHandle<HBRUSH>(edit, SkinProp::Kj_dxjb));
             EXPECT_EQ(GetObjectType(second), static_cast<DWORD>(OBJ_BRUSH));
-            EXPECT_EQ(GetObjectType(Skin_GetPropHandle<HBITMAP>(edit, SkinProp::Kj_wtjb)), static_cast<DWORD>(OBJ_BITMAP));
+            EXPECT_EQ(GetObjectType(Skin_GetPropHandle<HBITMAP>(edit, SkinProp::Kj_wtjb)),
+                      static_cast<DWORD>(OBJ_BITMAP));
             EXPECT_EQ(GetObjectType(first), 0u) << "the previous brush is deleted";
         }
         else

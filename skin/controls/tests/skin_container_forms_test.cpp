@@ -75,7 +75,10 @@ protected:
         return form;
     }
 
-    void Close() { form_.reset(); }
+    void Close()
+    {
+        form_.reset();
+    }
 
 private:
     std::unique_ptr<Form> form_;

@@ -63,7 +63,10 @@ protected:
         return container;
     }
 
-    int IndexOf(HWND container) const { return Skin_FindChildIndex(formIndex, container); }
+    int IndexOf(HWND container) const
+    {
+        return Skin_FindChildIndex(formIndex, container);
+    }
     SkinChildRecord &RecordOf(HWND container) const
     {
         return *Skin_FormRecord(formIndex)->containers.At(IndexOf(container));
@@ -84,7 +87,9 @@ TEST(SkinContainerCaptionTest, CaptionStandsByTheAlignmentBits)
     {
         LONG style;
         float x;
-    } cases[] = {{BS_GROUPBOX | BS_CENTER, 75.0f}, {BS_GROUPBOX | BS_LEFT, 10.0f}, {BS_GROUPBOX | BS_RIGHT, 140.0f},
+    } cases[] = {{BS_GROUPBOX | BS_CENTER, 75.0f},
+                 {BS_GROUPBOX | BS_LEFT, 10.0f},
+                 {BS_GROUPBOX | BS_RIGHT, 140.0f},
                  {BS_GROUPBOX, 140.0f}};
     for (const auto &c : cases)
         EXPECT_EQ(SkinContainer_CaptionX(c.style, 200, 50), c.x) << std::hex << c.style;
@@ -145,10 +150,8 @@ TEST_F(SkinContainerPaintTest, FillAndFrameOverTheFormsPicture)
         int frameStyle;
         COLORREF centre;
         bool framed;
-    } cases[] = {{red, 255, 0, red, false},
-                 {red, 0, 0, kGround, false},
-                 {0, 255, 1, kGround, true},
-                 {red, 255, 2, red, true}};
+    } cases[] = {
+        {red, 255, 0, red, false}, {red, 0, 0, kGround, false}, {0, 255, 1, kGround, true}, {red, 255, 2, red, true}};
     for (const auto &c : cases)
     {
         SCOPED_TRACE(c.frameStyle * 1000 + c.alpha);

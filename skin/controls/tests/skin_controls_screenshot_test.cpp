@@ -66,9 +66,8 @@ std::vector<uint8_t> DiscPicture()
 HWND AddChild(HWND form, HFONT font, const char *className, DWORD style, DWORD exStyle, const RECT &place,
               const char *text)
 {
-    HWND child = CreateWindowExA(exStyle, className, text,
-                                 WS_CHILD | WS_VISIBLE | style, place.left, place.top, place.right, place.bottom, form,
-                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND child = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+                                 place.right, place.bottom, form, nullptr, GetModuleHandleA(nullptr), nullptr);
     SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
 }
@@ -94,19 +93,32 @@ TEST_F(SkinControlsScreenshotTest, SavesAFormWithEachControlKind)
         {ControlKind::RadioButton, "单选按钮", "", 20, 120, 110, 20, "单选按钮", CtlFlag::Checked},
         {ControlKind::RadioButton, "另一单选", "", 140, 120, 110, 20, "另一个"},
         {ControlKind::Edit, "文本框", "", 20, 150, 215, 24, "有边框的文本框"},
-        {ControlKind::ComboBox, "下拉列表", "", 270, 50, 180, 200, "", 0, {}, kDefaultColour, kDefaultColour,
-         {"第一课", "第二课", "第三课"}, 1},
+        {ControlKind::ComboBox,
+         "下拉列表",
+         "",
+         270,
+         50,
+         180,
+         200,
+         "",
+         0,
+         {},
+         kDefaultColour,
+         kDefaultColour,
+         {"第一课", "第二课", "第三课"},
+         1},
         {ControlKind::ProgressBar, "进度条", "", 20, 300, 430, 12},
         {ControlKind::TrackBar, "滑块", "", 20, 325, 430, 34},
     };
-    std::unique_ptr<Form> form = std::make_unique<Form>(
-        FormDef{"控件皮肤", 480, 400, FormBorder::Skinned, FormStart::Manual, 40, 40}, controls);
+    std::unique_ptr<Form> form =
+        std::make_unique<Form>(FormDef{"控件皮肤", 480, 400, FormBorder::Skinned, FormStart::Manual, 40, 40}, controls);
     form->OnCreated([&] {
         HWND window = form->Handle();
         HFONT font = reinterpret_cast<HFONT>(SendMessageA((*form)["文本框"].Handle(), WM_GETFONT, 0, 0));
-        AddChild(window, font, "Edit", ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_VSCROLL | WS_HSCROLL,
-                 WS_EX_CLIENTEDGE, RECT{20, 185, 215, 100},
-                 "第一行：有两个滚动条的多行文本框，这一行很长很长很长\r\n第二行\r\n第三行\r\n第四行\r\n第五行\r\n第六行");
+        AddChild(
+            window, font, "Edit", ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_VSCROLL | WS_HSCROLL,
+            WS_EX_CLIENTEDGE, RECT{20, 185, 215, 100},
+            "第一行：有两个滚动条的多行文本框，这一行很长很长很长\r\n第二行\r\n第三行\r\n第四行\r\n第五行\r\n第六行");
         HWND comboBox = AddChild(window, font, "ComboBox", CBS_DROPDOWN | WS_VSCROLL, 0, RECT{270, 90, 180, 200}, "");
         for (const char *item : {"甲", "乙"})
             SendMessageA(comboBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
@@ -139,7 +151,20 @@ TEST_F(SkinControlsScreenshotTest, SavesAFormWithEachListAndContainerKind)
     g_baseColour = RGB(196, 214, 236);
     g_transparentChildren = true;
     const std::vector<ControlDef> controls = {
-        {ControlKind::ListView, "报表", "", 20, 46, 260, 110, "", 0, {}, kDefaultColour, kDefaultColour, {}, -1,
+        {ControlKind::ListView,
+         "报表",
+         "",
+         20,
+         46,
+         260,
+         110,
+         "",
+         0,
+         {},
+         kDefaultColour,
+         kDefaultColour,
+         {},
+         -1,
          {{"日文", 90}, {"中文", 90}}},
         {ControlKind::GroupBox, "分组框", "", 300, 40, 160, 70, "分组"},
         {ControlKind::CheckBox, "组内复选框", "分组框", 12, 26, 120, 20, "组里的选项", CtlFlag::Checked},
@@ -160,8 +185,8 @@ TEST_F(SkinControlsScreenshotTest, SavesAFormWithEachListAndContainerKind)
     form->OnCreated([&] {
         HWND window = form->Handle();
         HFONT font = reinterpret_cast<HFONT>(SendMessageA((*form)["数字框"].Handle(), WM_GETFONT, 0, 0));
-        HWND list = AddChild(window, font, "ListBox", LBS_NOTIFY | WS_VSCROLL, WS_EX_CLIENTEDGE,
-                             RECT{20, 166, 120, 110}, "");
+        HWND list =
+            AddChild(window, font, "ListBox", LBS_NOTIFY | WS_VSCROLL, WS_EX_CLIENTEDGE, RECT{20, 166, 120, 110}, "");
         for (const char *item : {"第一课", "第二课", "第三课", "第四课", "第五课", "第六课", "第七课"})
             SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
         HWND tree = AddChild(window, font, WC_TREEVIEWA, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT,
@@ -170,8 +195,8 @@ TEST_F(SkinControlsScreenshotTest, SavesAFormWithEachListAndContainerKind)
         insert.hInsertAfter = TVI_LAST;
         insert.item.mask = TVIF_TEXT;
         insert.item.pszText = const_cast<char *>("入门基础");
-        HTREEITEM root = reinterpret_cast<HTREEITEM>(
-            SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+        HTREEITEM root =
+            reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
         for (const char *item : {"日语的发音", "声调和语调"})
         {
             insert.hParent = root;
@@ -182,8 +207,8 @@ TEST_F(SkinControlsScreenshotTest, SavesAFormWithEachListAndContainerKind)
         AddChild(window, font, "SysIPAddress32", 0, WS_EX_CLIENTEDGE, RECT{300, 206, 160, 24}, "");
         AddChild(window, font, "SysDateTimePick32", 0, WS_EX_CLIENTEDGE, RECT{300, 240, 160, 24}, "");
         Control report = (*form)["报表"];
-        for (const auto &row : std::vector<std::vector<std::string>>{{"学生", "学生"}, {"先生", "老师"},
-                                                                   {"学校", "学校"}})
+        for (const auto &row :
+             std::vector<std::vector<std::string>>{{"学生", "学生"}, {"先生", "老师"}, {"学校", "学校"}})
             report.AddRow(row);
         SendMessageA((*form)["微调"].Handle(), UDM_SETBUDDY, reinterpret_cast<WPARAM>((*form)["数字框"].Handle()), 0);
         SkinManager_AttachForm(window);

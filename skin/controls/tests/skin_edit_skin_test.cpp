@@ -58,8 +58,8 @@ TEST_F(SkinEditSkinTest, FrameRedrawShowsTheRingAndTheSystemBars)
     const int trackY = (vertical.top + vertical.bottom) / 2;
     EXPECT_TRUE(Test_NearColour(Test_WindowPixel(scrolled, vertical.left + 8, trackY), face))
         << "the system paints the vertical bar's track";
-    EXPECT_TRUE(Test_NearColour(Test_WindowPixel(scrolled, (horizontal.left + horizontal.right) / 2, horizontal.top + 8),
-                                face))
+    EXPECT_TRUE(
+        Test_NearColour(Test_WindowPixel(scrolled, (horizontal.left + horizontal.right) / 2, horizontal.top + 8), face))
         << "and the horizontal one's";
     EXPECT_TRUE(Test_NearColour(Test_WindowPixel(scrolled, vertical.left + 8, horizontal.top + 8), face))
         << "and the size box";

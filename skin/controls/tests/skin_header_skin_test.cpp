@@ -59,9 +59,8 @@ TEST_F(SkinHeaderSkinTest, HoverFollowsItemsAndClearsAtTheirEdges)
         int hotItem;
         bool repaints;
     } steps[] = {
-        {50, 1, true},   {60, 1, false}, {94, 1, false}, {150, 2, true},
-        {197, 0, true},  {204, 0, true}, {205, 3, true}, {104, 0, true},
-        {150, 2, true},  {350, 0, true},
+        {50, 1, true},  {60, 1, false}, {94, 1, false}, {150, 2, true}, {197, 0, true},
+        {204, 0, true}, {205, 3, true}, {104, 0, true}, {150, 2, true}, {350, 0, true},
     };
     for (const Step &step : steps)
     {
@@ -133,7 +132,9 @@ TEST_F(SkinHeaderSkinTest, LastItemOfAListHeaderReachesTheListsEdge)
     const COLORREF column = Test_WindowPixel(header, 110, 10);
     const COLORREF past = Test_WindowPixel(header, 250, 10);
     EXPECT_TRUE(Test_NearColour(past, column, 4)) << "the base look past the real column";
-    auto brightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+    auto brightness = [](COLORREF c) {
+        return GetRValue(c) + GetGValue(c) + GetBValue(c);
+    };
     EXPECT_LT(brightness(Test_WindowPixel(header, 139, 4)), brightness(column) - 20)
         << "the divider stays at the column's edge";
     EXPECT_TRUE(Test_NearColour(Test_WindowPixel(header, 298, 4), Test_WindowPixel(header, 250, 4), 4))

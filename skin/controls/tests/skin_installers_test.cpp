@@ -36,8 +36,9 @@ LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 void InsertCountingProc(HWND window)
 {
-    SetPropA(window, kOwnProc,
-             reinterpret_cast<HANDLE>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProc))));
+    SetPropA(
+        window, kOwnProc,
+        reinterpret_cast<HANDLE>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProc))));
 }
 
 BOOL CALLBACK NoteProperty(HWND, LPSTR name, HANDLE, ULONG_PTR wanted)
@@ -70,8 +71,7 @@ struct RecordView
     WNDPROC previousProc = nullptr;
 };
 
-template <class Record>
-std::function<RecordView(int)> ListOf(SkinList<Record> SkinFormRecord::*list)
+template <class Record> std::function<RecordView(int)> ListOf(SkinList<Record> SkinFormRecord::*list)
 {
     return [list](int position) {
         const Record *record = (Skin_FormRecord(1)->*list).At(position);
@@ -107,31 +107,86 @@ std::vector<KindCase> KindCases()
     auto headers = ListOf(&SkinFormRecord::headers);
     auto edits = ListOf(&SkinFormRecord::edits);
     return {
-        {"push button", [](HWND f) { return Child(f, "BUTTON", BS_PUSHBUTTON, 0); }, buttons, SkinButton_WindowProc, 1},
-        {"default push button", [](HWND f) { return Child(f, "BUTTON", BS_DEFPUSHBUTTON, 25); }, buttons,
-         SkinButton_WindowProc, 2},
-        {"check box", [](HWND f) { return Child(f, "BUTTON", BS_AUTOCHECKBOX, 50); }, buttons, SkinButton_WindowProc,
-         3},
-        {"auto radio", [](HWND f) { return Child(f, "BUTTON", BS_AUTORADIOBUTTON, 75); }, buttons,
-         SkinButton_WindowProc, 4},
-        {"edit", [](HWND f) { return Child(f, "Edit", 0, 100); }, edits, SkinEdit_WindowProc, 1},
-        {"combo box", [](HWND f) { return Child(f, "ComboBox", CBS_DROPDOWN, 125); },
+        {"push button",
+         [](HWND f) {
+             return Child(f, "BUTTON", BS_PUSHBUTTON, 0);
+         },
+         buttons, SkinButton_WindowProc, 1},
+        {"default push button",
+         [](HWND f) {
+             return Child(f, "BUTTON", BS_DEFPUSHBUTTON, 25);
+         },
+         buttons, SkinButton_WindowProc, 2},
+        {"check box",
+         [](HWND f) {
+             return Child(f, "BUTTON", BS_AUTOCHECKBOX, 50);
+         },
+         buttons, SkinButton_WindowProc, 3},
+        {"auto radio",
+         [](HWND f) {
+             return Child(f, "BUTTON", BS_AUTORADIOBUTTON, 75);
+         },
+         buttons, SkinButton_WindowProc, 4},
+        {"edit",
+         [](HWND f) {
+             return Child(f, "Edit", 0, 100);
+         },
+         edits, SkinEdit_WindowProc, 1},
+        {"combo box",
+         [](HWND f) {
+             return Child(f, "ComboBox", CBS_DROPDOWN, 125);
+         },
          ListOf(&SkinFormRecord::comboBoxes), SkinCombo_WindowProc, 1},
-        {"track bar", [](HWND f) { return Child(f, TRACKBAR_CLASSA, 0, 150); }, ListOf(&SkinFormRecord::trackBars),
-         SkinTrackBar_WindowProc, 1},
-        {"progress bar", [](HWND f) { return Child(f, PROGRESS_CLASSA, 0, 175); },
+        {"track bar",
+         [](HWND f) {
+             return Child(f, TRACKBAR_CLASSA, 0, 150);
+         },
+         ListOf(&SkinFormRecord::trackBars), SkinTrackBar_WindowProc, 1},
+        {"progress bar",
+         [](HWND f) {
+             return Child(f, PROGRESS_CLASSA, 0, 175);
+         },
          ListOf(&SkinFormRecord::progressBars), SkinProgress_WindowProc, 1},
-        {"list box", [](HWND f) { return Child(f, "ListBox", 0, 200); }, lists, SkinList_WindowProc, 1},
+        {"list box",
+         [](HWND f) {
+             return Child(f, "ListBox", 0, 200);
+         },
+         lists, SkinList_WindowProc, 1},
         {"simple combo's list",
-         [](HWND f) { return Inner(Test_CreateChild(f, "ComboBox", CBS_SIMPLE, 150, 0, 120, 90), "ComboLBox"); },
+         [](HWND f) {
+             return Inner(Test_CreateChild(f, "ComboBox", CBS_SIMPLE, 150, 0, 120, 90), "ComboLBox");
+         },
          lists, SkinList_WindowProc, 2},
-        {"list view", [](HWND f) { return Child(f, WC_LISTVIEWA, LVS_REPORT, 225); }, lists, SkinList_WindowProc, 3},
-        {"tree view", [](HWND f) { return Child(f, WC_TREEVIEWA, 0, 250); }, lists, SkinList_WindowProc, 4},
-        {"IP address", [](HWND f) { return Child(f, WC_IPADDRESSA, 0, 275); }, lists, SkinList_WindowProc, 5},
-        {"date picker", [](HWND f) { return Child(f, DATETIMEPICK_CLASSA, 0, 300); }, lists, SkinList_WindowProc, 6},
-        {"up-down", [](HWND f) { return Child(f, UPDOWN_CLASSA, 0, 325); }, ListOf(&SkinFormRecord::upDowns),
-         SkinUpDown_WindowProc, 1},
-        {"header", [](HWND f) { return Child(f, WC_HEADERA, 0, 350); }, headers, SkinHeader_WindowProc, 1},
+        {"list view",
+         [](HWND f) {
+             return Child(f, WC_LISTVIEWA, LVS_REPORT, 225);
+         },
+         lists, SkinList_WindowProc, 3},
+        {"tree view",
+         [](HWND f) {
+             return Child(f, WC_TREEVIEWA, 0, 250);
+         },
+         lists, SkinList_WindowProc, 4},
+        {"IP address",
+         [](HWND f) {
+             return Child(f, WC_IPADDRESSA, 0, 275);
+         },
+         lists, SkinList_WindowProc, 5},
+        {"date picker",
+         [](HWND f) {
+             return Child(f, DATETIMEPICK_CLASSA, 0, 300);
+         },
+         lists, SkinList_WindowProc, 6},
+        {"up-down",
+         [](HWND f) {
+             return Child(f, UPDOWN_CLASSA, 0, 325);
+         },
+         ListOf(&SkinFormRecord::upDowns), SkinUpDown_WindowProc, 1},
+        {"header",
+         [](HWND f) {
+             return Child(f, WC_HEADERA, 0, 350);
+         },
+         headers, SkinHeader_WindowProc, 1},
         // A sorted list view is no list-type control of the skin, but its header is skinned.
         {"list view's header",
          [](HWND f) {
@@ -405,8 +460,8 @@ TEST_F(SkinContainerTest, PlainButtonIsPaintedForPushKindsOnly)
         HWND button;
         UINT type;
         bool painted;
-    } cases[] = {{push, ODT_BUTTON, true}, {push, ODT_LISTBOX, false}, {check, ODT_BUTTON, false},
-                 {loose, ODT_BUTTON, false}};
+    } cases[] = {
+        {push, ODT_BUTTON, true}, {push, ODT_LISTBOX, false}, {check, ODT_BUTTON, false}, {loose, ODT_BUTTON, false}};
     for (const Case &c : cases)
     {
         TestMemoryDc dc(80, 24, magenta);

@@ -52,7 +52,7 @@ WNDPROC ProcOf(HWND window)
 // the platform's window colour, which the key defaults to.
 class SkinKeyedContainerTest : public SkinControlFormTest
 {
-  protected:
+protected:
     void SetUp() override
     {
         SkinControlFormTest::SetUp();
@@ -65,7 +65,7 @@ class SkinKeyedContainerTest : public SkinControlFormTest
         SkinControlFormTest::TearDown();
     }
 
-  private:
+private:
     COLORREF baseColour_ = 0;
 };
 

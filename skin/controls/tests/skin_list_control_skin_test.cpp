@@ -118,8 +118,7 @@ TEST_F(SkinListControlSkinTest, FrameFollowsHoverAndFocus)
 TEST_F(SkinListControlSkinTest, ScrollBarsStayTheSystemsInsideTheSkinsRing)
 {
     HWND form = NewForm(300, 200);
-    HWND list =
-        Test_CreateChild(form, "ListBox", WS_VSCROLL | LBS_DISABLENOSCROLL, 10, 10, 150, 100, WS_EX_CLIENTEDGE);
+    HWND list = Test_CreateChild(form, "ListBox", WS_VSCROLL | LBS_DISABLENOSCROLL, 10, 10, 150, 100, WS_EX_CLIENTEDGE);
     AddStrings(list, LB_ADDSTRING, 20);
     Attach(form);
     RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);

@@ -37,11 +37,26 @@ protected:
         return control;
     }
 
-    SkinUpDownRecord &Record() { return *Skin_FormRecord(formIndex)->upDowns.At(1); }
-    void Paint(bool hot, bool pressed, int y) { SkinUpDown_Paint(formIndex, 1, hot, pressed, PointAt(12, y)); }
-    std::vector<COLORREF> Capture(int top, int bottom) { return Test_CaptureWindow(control, RECT{0, top, kWidth, bottom}); }
-    std::vector<COLORREF> Upper() { return Capture(0, kHeight / 2); }
-    std::vector<COLORREF> Lower() { return Capture(kHeight / 2, kHeight); }
+    SkinUpDownRecord &Record()
+    {
+        return *Skin_FormRecord(formIndex)->upDowns.At(1);
+    }
+    void Paint(bool hot, bool pressed, int y)
+    {
+        SkinUpDown_Paint(formIndex, 1, hot, pressed, PointAt(12, y));
+    }
+    std::vector<COLORREF> Capture(int top, int bottom)
+    {
+        return Test_CaptureWindow(control, RECT{0, top, kWidth, bottom});
+    }
+    std::vector<COLORREF> Upper()
+    {
+        return Capture(0, kHeight / 2);
+    }
+    std::vector<COLORREF> Lower()
+    {
+        return Capture(kHeight / 2, kHeight);
+    }
 
     HWND control = nullptr;
     int formIndex = 0;
@@ -62,13 +77,14 @@ TEST_F(SkinUpDownSkinTest, EachPointLiesInTheHalfBeyondTheTruncatedMiddle)
         int y;
         UpDownHalf half;
     } cases[] = {
-        {vertical, 12, 20, UpDownHalf::First},  {vertical, 12, 21, UpDownHalf::Second},
-        {vertical, 12, -1, UpDownHalf::First},  {odd, 12, 11, UpDownHalf::First},
-        {odd, 12, 12, UpDownHalf::Second},      {horizontal, 20, 12, UpDownHalf::First},
+        {vertical, 12, 20, UpDownHalf::First},    {vertical, 12, 21, UpDownHalf::Second},
+        {vertical, 12, -1, UpDownHalf::First},    {odd, 12, 11, UpDownHalf::First},
+        {odd, 12, 12, UpDownHalf::Second},        {horizontal, 20, 12, UpDownHalf::First},
         {horizontal, 21, 12, UpDownHalf::Second}, {horizontal, 30, 3, UpDownHalf::Second},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(SkinUpDown_WhichHalf(index, Skin_GetPropIndex(c.control, SkinProp::Hw_lbID), PointAt(c.x, c.y)), c.half)
+        EXPECT_EQ(SkinUpDown_WhichHalf(index, Skin_GetPropIndex(c.control, SkinProp::Hw_lbID), PointAt(c.x, c.y)),
+                  c.half)
             << c.x << ", " << c.y;
     EXPECT_EQ(Skin_FormRecord(index)->upDowns.At(3)->horizontal, 1) << "UDS_HORZ is noted at installation";
     EXPECT_EQ(SkinUpDown_WhichHalf(index, 4, PointAt(0, 0)), UpDownHalf::None);

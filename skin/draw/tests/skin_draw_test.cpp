@@ -14,7 +14,8 @@
 #include "gfx/gfx_brush.h"
 #include "gfx/gfx_pen.h"
 
-namespace {
+namespace
+{
 
 int Alpha(GfxArgb colour)
 {
@@ -36,7 +37,10 @@ struct Canvas
         EXPECT_TRUE(graphics.CreateFromImage(bitmap));
         EXPECT_TRUE(graphics.Clear(background));
     }
-    GfxArgb Pixel(int x, int y) const { return bitmap.GetPixel(x, y); }
+    GfxArgb Pixel(int x, int y) const
+    {
+        return bitmap.GetPixel(x, y);
+    }
     std::vector<GfxArgb> Pixels() const
     {
         std::vector<GfxArgb> pixels;
@@ -75,7 +79,7 @@ TEST(SkinDrawColour, RgbToArgbSwapsRedAndBlueAndTakesTheAlphaByte)
         int alpha;
         GfxArgb argb;
     } cases[] = {
-        {0x0000FF, 255, 0xFFFF0000},  {0xDDCA22, 120, 0x7822CADD}, {0x00FF00, 0, 0x0000FF00},
+        {0x0000FF, 255, 0xFFFF0000},   {0xDDCA22, 120, 0x7822CADD},   {0x00FF00, 0, 0x0000FF00},
         {0xFF123456, 255, 0xFF563412}, {0x123456, 0x1A0, 0xA0563412},
     };
     for (const auto &c : cases)
@@ -175,8 +179,8 @@ TEST(SkinDrawText, HaloIsDrawnAtAlpha150WhateverTheHaloColourCarries)
     {
         Canvas canvas(160, 120, 0);
         // The halo copies lie 40 pixels off the text, apart from it and from each other.
-        SkinDraw_DrawHaloText(canvas.graphics, "W", GfxRectF{60, 40, 40, 40}, 0x000000, halo, 40,
-                              kSkinDefaultFontName, 0, 16.0f);
+        SkinDraw_DrawHaloText(canvas.graphics, "W", GfxRectF{60, 40, 40, 40}, 0x000000, halo, 40, kSkinDefaultFontName,
+                              0, 16.0f);
         int haloPixels = 0;
         int strongest = 0;
         for (GfxArgb pixel : canvas.Pixels())
@@ -251,13 +255,48 @@ TEST(SkinDrawText, KeptGlowPictureIsUsedOnlyForTheSameTextAndLook)
         const char *change;
         Glow glow;
     } cases[] = {
-        {"text", [] { Glow g; g.text = "Halo"; return g; }()},
-        {"glow colour", [] { Glow g; g.glowColour = 0x00FF00; return g; }()},
-        {"factor", [] { Glow g; g.factor = 2; return g; }()},
-        {"font style", [] { Glow g; g.fontStyle = 1; return g; }()},
-        {"font size", [] { Glow g; g.fontSize = 16.0f; return g; }()},
-        {"layout size", [] { Glow g; g.layout.width = 24; return g; }()},
-        {"layout place", [] { Glow g; g.layout.x = 20; return g; }()},
+        {"text",
+         [] {
+             Glow g;
+             g.text = "Halo";
+             return g;
+         }()},
+        {"glow colour",
+         [] {
+             Glow g;
+             g.glowColour = 0x00FF00;
+             return g;
+         }()},
+        {"factor",
+         [] {
+             Glow g;
+             g.factor = 2;
+             return g;
+         }()},
+        {"font style",
+         [] {
+             Glow g;
+             g.fontStyle = 1;
+             return g;
+         }()},
+        {"font size",
+         [] {
+             Glow g;
+             g.fontSize = 16.0f;
+             return g;
+         }()},
+        {"layout size",
+         [] {
+             Glow g;
+             g.layout.width = 24;
+             return g;
+         }()},
+        {"layout place",
+         [] {
+             Glow g;
+             g.layout.x = 20;
+             return g;
+         }()},
     };
     SkinDraw_ReleaseCache();
     const std::vector<GfxArgb> baseAlone = draw(base);

@@ -19,8 +19,14 @@ constexpr COLORREF kBlue = RGB(20, 60, 220);
 class SkinImageAnalysisTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { StartSkinOnce(); }
-    void TearDown() override { Skin_OverrideAnalysisDay(std::nullopt); }
+    void SetUp() override
+    {
+        StartSkinOnce();
+    }
+    void TearDown() override
+    {
+        Skin_OverrideAnalysisDay(std::nullopt);
+    }
 };
 
 TEST_F(SkinImageAnalysisTest, OneColourPictureGivesExactlyThatColourWithOpaqueTop)
@@ -55,8 +61,7 @@ TEST_F(SkinImageAnalysisTest, EdgeSizesAndLimitsDrawFromAValidRange)
         {"bottom rows", Test_PicturePng(40, 30, kRed, {{0, 25, 40, 5, kBlue}}), 0, 5, kBlue},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(Skin_AverageColour(c.picture, 2000, c.rightColumns, c.bottomRows), kOpaqueTop | c.expected)
-            << c.name;
+        EXPECT_EQ(Skin_AverageColour(c.picture, 2000, c.rightColumns, c.bottomRows), kOpaqueTop | c.expected) << c.name;
 }
 
 TEST_F(SkinImageAnalysisTest, PictureThatDoesNotDecodeGivesOpaqueBlack)
@@ -122,8 +127,7 @@ TEST_F(SkinImageAnalysisTest, DefaultFadeCoversTheRightAndBottomThirtyPercent)
 
 TEST_F(SkinImageAnalysisTest, LeftFadeLeavesTheRightAndTopEdgesAlone)
 {
-    const std::vector<uint8_t> faded =
-        Skin_FadeImageEdges(Test_PicturePng(900, 540, kRed), std::nullopt, kBlue, false);
+    const std::vector<uint8_t> faded = Skin_FadeImageEdges(Test_PicturePng(900, 540, kRed), std::nullopt, kBlue, false);
     EXPECT_TRUE(Test_NearColour(Test_PicturePixel(faded, 0, 10), kBlue, 8));
     EXPECT_EQ(Test_PicturePixel(faded, 270, 10), kRed);
     for (const POINT p : {POINT{899, 0}, POINT{899, 10}, POINT{899, 270}, POINT{450, 0}})

@@ -45,7 +45,8 @@ TEST_F(SkinFormAttachTest, CaptionButtonsFollowTheStyleAndTheOptions)
 {
     Form &plain = AddSkinnedForm(20, 20, 400, 200, {}, {}, WithoutMaximizeBox);
     const SkinFormRecord &minimizeOnly = *Test_RecordOf(plain.Handle());
-    EXPECT_EQ(Kinds(minimizeOnly), (std::vector<CaptionButtonKind>{CaptionButtonKind::Minimize, CaptionButtonKind::Close}));
+    EXPECT_EQ(Kinds(minimizeOnly),
+              (std::vector<CaptionButtonKind>{CaptionButtonKind::Minimize, CaptionButtonKind::Close}));
     EXPECT_EQ(minimizeOnly.captionStrip.width, 26 + 38 + 1 + 3);
     EXPECT_EQ(minimizeOnly.captionStrip.height, 22);
     EXPECT_TRUE(minimizeOnly.hasMinimizeBox);
@@ -56,9 +57,9 @@ TEST_F(SkinFormAttachTest, CaptionButtonsFollowTheStyleAndTheOptions)
     options.menuButton = true;
     Form &full = AddSkinnedForm(40, 40, 400, 200, {}, options);
     const SkinFormRecord &all = *Test_RecordOf(full.Handle());
-    EXPECT_EQ(Kinds(all), (std::vector<CaptionButtonKind>{CaptionButtonKind::Help, CaptionButtonKind::MainMenu,
-                                                           CaptionButtonKind::Minimize,
-                                                           CaptionButtonKind::MaximizeRestore, CaptionButtonKind::Close}));
+    EXPECT_EQ(Kinds(all), (std::vector<CaptionButtonKind>{
+                              CaptionButtonKind::Help, CaptionButtonKind::MainMenu, CaptionButtonKind::Minimize,
+                              CaptionButtonKind::MaximizeRestore, CaptionButtonKind::Close}));
     EXPECT_EQ(all.captionStrip.width, 26 * 4 + 38 + 4 + 3);
     std::vector<std::string> tips;
     for (const auto &button : all.captionButtons)

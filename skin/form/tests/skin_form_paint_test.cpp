@@ -175,8 +175,8 @@ TEST_F(SkinFormPaintTest, RegionIsOnePixelLargerThanTheClientArea)
         ASSERT_NE(GetWindowRgn(window, region), ERROR);
         HRGN expected = CreateRoundRectRgn(0, 0, size.cx + 1, size.cy + 1, 5, 5);
         // The four 5 x 5 corners follow the round-rect region of (0, 0, W + 1, H + 1) with 5 x 5 ellipses.
-        for (const POINT corner : {POINT{0, 0}, POINT{size.cx - 5, 0}, POINT{0, size.cy - 5},
-                                   POINT{size.cx - 5, size.cy - 5}})
+        for (const POINT corner :
+             {POINT{0, 0}, POINT{size.cx - 5, 0}, POINT{0, size.cy - 5}, POINT{size.cx - 5, size.cy - 5}})
             for (int dy = 0; dy < 5; ++dy)
                 for (int dx = 0; dx < 5; ++dx)
                 {

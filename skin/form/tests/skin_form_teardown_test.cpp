@@ -80,9 +80,9 @@ TEST_F(SkinFormTeardownTest, RepeatedOpeningsLeaveNoHandleAndNoWindow)
         SendMessageA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("标题"));
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         const SkinFormRecord &record = *Test_RecordOf(window);
-        std::vector<HGDIOBJ> made = {record.composedDc, record.captionBandDc, record.captionBandBitmap,
-                                     record.statusBandDc, record.statusBandBitmap,
-                                     Skin_GetPropHandle<HGDIOBJ>(window, SkinProp::Ck_wtjbdx)};
+        std::vector<HGDIOBJ> made = {
+            record.composedDc,   record.captionBandDc,    record.captionBandBitmap,
+            record.statusBandDc, record.statusBandBitmap, Skin_GetPropHandle<HGDIOBJ>(window, SkinProp::Ck_wtjbdx)};
         for (const auto &[name, message] : {std::pair{"文本框", WM_CTLCOLOREDIT}, std::pair{"标签", WM_CTLCOLORSTATIC}})
         {
             HWND control = form[name].Handle();
@@ -106,7 +106,9 @@ TEST_F(SkinFormTeardownTest, RepeatedOpeningsLeaveNoHandleAndNoWindow)
 TEST_F(SkinFormTeardownTest, AFormNeverPaintedIsRemoved)
 {
     Form form(FormDef{"未显示", 300, 200, FormBorder::Skinned, FormStart::Manual, 20, 20, FormFlag::NoTaskbar}, {});
-    form.OnCreated([&form] { SkinManager_AttachForm(form.Handle()); });
+    form.OnCreated([&form] {
+        SkinManager_AttachForm(form.Handle());
+    });
     ASSERT_TRUE(form.Create());
     HWND window = form.Handle();
     ASSERT_EQ(Skin_FindFormIndex(window), 1);

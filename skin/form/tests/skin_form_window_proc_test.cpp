@@ -61,7 +61,9 @@ TEST_F(SkinFormWindowProcTest, CloseButtonDestroysItsForm)
 {
     Form &form = AddSkinnedForm(30, 30, 400, 300);
     bool closed = false;
-    form.OnClose([&closed](bool &) { closed = true; });
+    form.OnClose([&closed](bool &) {
+        closed = true;
+    });
     HWND window = form.Handle();
     const SkinFormRecord &record = *Test_RecordOf(window);
     const int close = record.captionButtons.Count();
@@ -202,7 +204,9 @@ TEST_F(SkinFormWindowProcTest, OthersTimersReachTheForm)
 {
     Form &form = AddSkinnedForm(30, 30, 400, 300);
     int ticks = 0;
-    form.OnTimer("时钟", [&ticks] { ++ticks; });
+    form.OnTimer("时钟", [&ticks] {
+        ++ticks;
+    });
     ASSERT_TRUE(form.StartTimer("时钟", 100000));
     SkinFormRecord &record = *Test_RecordOf(form.Handle());
     record.fadeIn = SkinButtonFade{1, 3};
@@ -285,7 +289,9 @@ TEST_F(SkinFormWindowProcTest, HoverFadesButtonsInAndOutStepByStep)
     SkinFormRecord &record = *Test_RecordOf(window);
     const int plainMinimize = Tint(window, 1);
     const int plainMaximize = Tint(window, 2);
-    auto tick = [window] { SendMessageA(window, WM_TIMER, reinterpret_cast<WPARAM>(window), 0); };
+    auto tick = [window] {
+        SendMessageA(window, WM_TIMER, reinterpret_cast<WPARAM>(window), 0);
+    };
 
     SendMessageA(window, WM_MOUSEHOVER, 0, 0);
     const POINT minimize = Test_CaptionButtonCentre(window, 1);

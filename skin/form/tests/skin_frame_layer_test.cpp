@@ -32,7 +32,10 @@ public:
         graphics.Flush(1);
     }
 
-    COLORREF Pixel(POINT p) const { return frame_.Pixel(p.x, p.y); }
+    COLORREF Pixel(POINT p) const
+    {
+        return frame_.Pixel(p.x, p.y);
+    }
 
 private:
     static RECT Client(int formIndex)
@@ -82,24 +85,48 @@ TEST_F(SkinFrameLayerTest, EveryInputOfTheBackgroundRedrawsIt)
         const char *change;
         std::function<void()> apply;
     } changes[] = {
-        {"base colour", [] { g_baseColour = RGB(30, 160, 40); }},
-        {"skin picture", [] { g_skinImageBytes = Test_PicturePng(kWidth, kHeight, RGB(200, 40, 40)); }},
-        {"skin picture of the same size", [] { g_skinImageBytes = Test_PicturePng(kWidth, kHeight, RGB(40, 40, 200)); }},
-        {"smaller skin picture", [] { g_skinImageBytes = Test_PicturePng(100, 80, RGB(240, 200, 0)); }},
-        {"placement", [] { g_skinImageMode = SkinImageMode::Stretched; }},
-        {"form's own picture", [&] {
+        {"base colour",
+         [] {
+             g_baseColour = RGB(30, 160, 40);
+         }},
+        {"skin picture",
+         [] {
+             g_skinImageBytes = Test_PicturePng(kWidth, kHeight, RGB(200, 40, 40));
+         }},
+        {"skin picture of the same size",
+         [] {
+             g_skinImageBytes = Test_PicturePng(kWidth, kHeight, RGB(40, 40, 200));
+         }},
+        {"smaller skin picture",
+         [] {
+             g_skinImageBytes = Test_PicturePng(100, 80, RGB(240, 200, 0));
+         }},
+        {"placement",
+         [] {
+             g_skinImageMode = SkinImageMode::Stretched;
+         }},
+        {"form's own picture",
+         [&] {
              record.formImage = Test_PicturePng(kWidth, kHeight, RGB(0, 90, 90));
              record.averageColour = RGB(0, 90, 90);
          }},
-        {"average colour", [&] {
+        {"average colour",
+         [&] {
              record.formImage = Test_PicturePng(50, 50, RGB(0, 90, 90));
              record.formImageMode = SkinImageMode::TopLeft;
              ExpectLikeAFreshFrame(form, "small own picture");
              record.averageColour = RGB(250, 130, 0);
          }},
-        {"caption gloss", [&] { record.captionGloss = !record.captionGloss; }},
-        {"caption height", [&] { record.captionHeight += 10; }},
-        {"size", [&] {
+        {"caption gloss",
+         [&] {
+             record.captionGloss = !record.captionGloss;
+         }},
+        {"caption height",
+         [&] {
+             record.captionHeight += 10;
+         }},
+        {"size",
+         [&] {
              SetWindowPos(record.window, nullptr, 0, 0, kWidth + 60, kHeight + 20,
                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
          }},

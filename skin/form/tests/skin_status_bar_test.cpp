@@ -100,7 +100,9 @@ TEST_F(SkinStatusBarTest, ItemPictureSitsTwoPixelsInAndCentred)
     const GfxRect &r = *record.statusItemRects.At(2);
     GdiFlush();
     // Drawn at (x + 2, y + 4.5): its middle is red, the columns beside and the rows above and below are not.
-    auto red = [&](int x, int y) { return Test_NearColour(GetPixel(record.composedDc, x, y), kRed, 8); };
+    auto red = [&](int x, int y) {
+        return Test_NearColour(GetPixel(record.composedDc, x, y), kRed, 8);
+    };
     EXPECT_TRUE(red(r.x + 10, r.y + 12));
     EXPECT_TRUE(red(r.x + 4, r.y + 7));
     EXPECT_TRUE(red(r.x + 16, r.y + 18));
@@ -112,8 +114,8 @@ TEST_F(SkinStatusBarTest, ItemPictureSitsTwoPixelsInAndCentred)
 
 TEST_F(SkinStatusBarTest, SetStatusItemChangesOnlyItsOwnPixels)
 {
-    const int form = FormWithItems(std::vector<StatusItemRecord>{Item(100, "一"), Item(120, "二"), Item(-1, "三")}, 400,
-                                   300);
+    const int form =
+        FormWithItems(std::vector<StatusItemRecord>{Item(100, "一"), Item(120, "二"), Item(-1, "三")}, 400, 300);
     SkinManager_PaintForm(form, nullptr, false);
     SkinFormRecord &record = *Skin_FormRecord(form);
     const std::vector<COLORREF> before = Pixels(record.composedDc, 400, 300);
@@ -144,8 +146,8 @@ TEST_F(SkinStatusBarTest, SetStatusItemChangesOnlyItsOwnPixels)
 
 TEST_F(SkinStatusBarTest, ItemOfNegativeWidthDrawsWithoutHarm)
 {
-    const int form = FormWithItems(std::vector<StatusItemRecord>{Item(150, "a"), Item(-5, "b"), Item(100, "c")}, 400,
-                                   300);
+    const int form =
+        FormWithItems(std::vector<StatusItemRecord>{Item(150, "a"), Item(-5, "b"), Item(100, "c")}, 400, 300);
     SkinManager_PaintForm(form, nullptr, true);
     const SkinFormRecord &record = *Skin_FormRecord(form);
     const std::vector<COLORREF> before = Pixels(record.composedDc, 400, 300);

@@ -93,27 +93,37 @@ struct Sample
 
 std::function<COLORREF(POINT)> PatternFrom(int left, int top)
 {
-    return [left, top](POINT at) { return Pattern(left + at.x, top + at.y); };
+    return [left, top](POINT at) {
+        return Pattern(left + at.x, top + at.y);
+    };
 }
 
 std::function<COLORREF(POINT)> Solid(COLORREF colour)
 {
-    return [colour](POINT) { return colour; };
+    return [colour](POINT) {
+        return colour;
+    };
 }
 
 const Sample kSamples[] = {
     {"a control on the form shows the form's picture", &SkinBackgroundTest::onForm, {7, 3}, PatternFrom(250, 150)},
-    {"a control in a filled container gets the fill over the picture", &SkinBackgroundTest::inContainer, {15, 10},
+    {"a control in a filled container gets the fill over the picture",
+     &SkinBackgroundTest::inContainer,
+     {15, 10},
      Solid(kBlue)},
     {"a filled container gets its own fill", &SkinBackgroundTest::container, {50, 1}, Solid(kBlue)},
     {"group-box rows 0-4 stay unfilled", &SkinBackgroundTest::groupBox, {60, 4}, PatternFrom(150, 20)},
     {"group-box row 0", &SkinBackgroundTest::groupBox, {60, 0}, PatternFrom(150, 20)},
     {"below them the group box is filled", &SkinBackgroundTest::groupBox, {60, 7}, Solid(kRed)},
-    {"a panel host on the form shows the form's picture, no fill", &SkinBackgroundTest::panelHost, {150, 3},
+    {"a panel host on the form shows the form's picture, no fill",
+     &SkinBackgroundTest::panelHost,
+     {150, 3},
      PatternFrom(20, 120)},
     {"a control in a panel shows the panel's picture", &SkinBackgroundTest::inPanel, {10, 10}, Solid(kGreen)},
-    {"a control in a container inside a panel gets that container's fill", &SkinBackgroundTest::inPanelContainer,
-     {10, 10}, Solid(kPurple)},
+    {"a control in a container inside a panel gets that container's fill",
+     &SkinBackgroundTest::inPanelContainer,
+     {10, 10},
+     Solid(kPurple)},
 };
 
 TEST_F(SkinBackgroundTest, BackBuffersHoldWhatLiesUnderTheControl)

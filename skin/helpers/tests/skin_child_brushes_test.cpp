@@ -36,7 +36,8 @@ protected:
     static LRESULT ControlColour(HWND form, UINT message, HWND control)
     {
         HDC dc = GetDC(control);
-        const LRESULT brush = SendMessageA(form, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+        const LRESULT brush =
+            SendMessageA(form, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
         ReleaseDC(control, dc);
         return brush;
     }

@@ -8,7 +8,8 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace
+{
 
 HWND CreateOwner()
 {
@@ -57,7 +58,10 @@ protected:
         ASSERT_NE(owner, nullptr);
         ASSERT_NE(tip.Create(owner), nullptr);
     }
-    void TearDown() override { DestroyWindow(owner); }
+    void TearDown() override
+    {
+        DestroyWindow(owner);
+    }
 
     HWND owner = nullptr;
     ToolTip tip;

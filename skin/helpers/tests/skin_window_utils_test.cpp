@@ -70,11 +70,11 @@ TEST_P(ClientRectTest, ClientAreaSitsCentredCountingScrollBars)
 // The window is 121 x 81; each case's client area is what its insets leave.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClientRectTest,
-    ::testing::Values(ClientCase{"2-pixel border and both scroll bars", WS_VSCROLL | WS_HSCROLL, {2, 2, 19, 19},
-                                 {2, 2, 102, 62}},
-                      ClientCase{"an odd remainder goes right and down", 0, {1, 1, 2, 2}, {1, 1, 119, 79}},
-                      ClientCase{"a vertical bar only", WS_VSCROLL, {3, 3, 20, 3}, {3, 3, 101, 78}},
-                      ClientCase{"no border", 0, {0, 0, 0, 0}, {0, 0, 121, 81}}));
+    ::testing::Values(
+        ClientCase{"2-pixel border and both scroll bars", WS_VSCROLL | WS_HSCROLL, {2, 2, 19, 19}, {2, 2, 102, 62}},
+        ClientCase{"an odd remainder goes right and down", 0, {1, 1, 2, 2}, {1, 1, 119, 79}},
+        ClientCase{"a vertical bar only", WS_VSCROLL, {3, 3, 20, 3}, {3, 3, 101, 78}},
+        ClientCase{"no border", 0, {0, 0, 0, 0}, {0, 0, 121, 81}}));
 
 class SkinWindowUtilsTest : public SkinWindowTest
 {

@@ -33,8 +33,7 @@ class SkinChangesTest : public SkinAttachedFormTest
 {
 protected:
     // Mostly one colour, so that its average is near it; a blue right edge that a fade changes.
-    const std::vector<uint8_t> picture_ =
-        Test_PicturePng(60, 40, RGB(200, 100, 50), {{57, 0, 3, 40, RGB(0, 0, 255)}});
+    const std::vector<uint8_t> picture_ = Test_PicturePng(60, 40, RGB(200, 100, 50), {{57, 0, 3, 40, RGB(0, 0, 255)}});
 };
 
 TEST_F(SkinChangesTest, ThemeMinusOneFollowsTheBaseColour)
@@ -90,7 +89,8 @@ TEST_F(SkinChangesTest, TwoCustomButtonsWidenTheStripBy54WithTheSecondLeftmost)
     const SkinFormRecord &record = *Test_RecordOf(form.Handle());
     const int width = record.captionStrip.width;
     const std::vector<uint8_t> glyph = Test_PicturePng(26, 18, RGB(255, 255, 255));
-    EXPECT_EQ(SkinManager_AddCaptionButton(form.Handle(), glyph, "一", reinterpret_cast<INT_PTR>(CustomButtonRoutine)), 1);
+    EXPECT_EQ(SkinManager_AddCaptionButton(form.Handle(), glyph, "一", reinterpret_cast<INT_PTR>(CustomButtonRoutine)),
+              1);
     EXPECT_EQ(SkinManager_AddCaptionButton(form.Handle(), glyph, "二", 0), 1);
     EXPECT_EQ(record.captionStrip.width, width + 54);
     EXPECT_EQ(record.captionButtons.At(1)->toolTipText, "二");

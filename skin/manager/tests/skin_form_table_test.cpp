@@ -9,8 +9,7 @@
 
 namespace
 {
-template <class Record>
-void ExpectOnlyPlaceholder(const SkinList<Record> &list, const char *name)
+template <class Record> void ExpectOnlyPlaceholder(const SkinList<Record> &list, const char *name)
 {
     ASSERT_EQ(list.Count(), 1) << name;
     EXPECT_EQ(list.At(1)->window, nullptr) << name;
@@ -129,10 +128,10 @@ TEST_P(CaptionStripTest, EdgesOfTheStrip)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, CaptionStripTest,
-                         ::testing::Values(StripCase{698, 0, true}, StripCase{697, 0, false},
-                                           StripCase{828, 22, true}, StripCase{829, 10, false},
-                                           StripCase{760, 23, false}, StripCase{760, -1, false},
-                                           StripCase{-1, 10, false}, StripCase{760, 11, true}));
+                         ::testing::Values(StripCase{698, 0, true}, StripCase{697, 0, false}, StripCase{828, 22, true},
+                                           StripCase{829, 10, false}, StripCase{760, 23, false},
+                                           StripCase{760, -1, false}, StripCase{-1, 10, false},
+                                           StripCase{760, 11, true}));
 
 TEST_F(SkinLookupTest, PropertiesHoldPointerSizedValues)
 {

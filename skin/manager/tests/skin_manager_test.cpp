@@ -64,7 +64,10 @@ struct TransparencyCase
 class SkinTransparencyTest : public ::testing::TestWithParam<TransparencyCase>
 {
 protected:
-    void TearDown() override { g_skinManager.SetTransparency(true); }
+    void TearDown() override
+    {
+        g_skinManager.SetTransparency(true);
+    }
 };
 
 TEST_P(SkinTransparencyTest, SwitchesChildBackgrounds)
@@ -80,7 +83,8 @@ TEST_P(SkinTransparencyTest, SwitchesChildBackgrounds)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkinTransparencyTest,
     ::testing::Values(TransparencyCase{"alpha 0: see-through, no veil", true, 0, std::nullopt, true, 0, true},
-                      TransparencyCase{"no alpha: opaque, veil 160", true, std::nullopt, std::nullopt, false, 160, true},
+                      TransparencyCase{"no alpha: opaque, veil 160", true, std::nullopt, std::nullopt, false, 160,
+                                       true},
                       TransparencyCase{"all given", false, 200, false, true, 200, false},
                       TransparencyCase{"frame given alone", true, std::nullopt, false, false, 160, false}));
 

@@ -52,7 +52,9 @@ TEST_F(SkinMemoryTrimTest, EachDeactivatedFormStartsOneTrimOnAWorkerThread)
     for (Form *form : {&first, &second})
         SendMessageA(form->Handle(), WM_ACTIVATEAPP, 0, 0);
     EXPECT_EQ(Skin_MemoryTrimsStarted(), started + 2) << "started without waiting for them";
-    EXPECT_TRUE(Forms_PumpMessages(20000, [] { return g_trims.load() == 2; })) << "both trims ran";
+    EXPECT_TRUE(Forms_PumpMessages(20000, [] {
+        return g_trims.load() == 2;
+    })) << "both trims ran";
     EXPECT_NE(g_trimThread.load(), GetCurrentThreadId());
     EXPECT_EQ(ChildProcesses(), childrenBefore);
     char windows[MAX_PATH] = {};

@@ -53,8 +53,8 @@ TEST_F(SkinRegistrationTest, AnImageButtonRegisteredTwiceKeepsOneRecordAndOneToo
 TEST_F(SkinRegistrationTest, ANewlySkinnedButtonIsSubclassedWithItsPreviousProcedure)
 {
     Form &form = FormWithButton();
-    HWND late = CreateWindowExA(0, "Button", "后来", WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON | BS_MULTILINE, 20, 100,
-                                80, 24, form.Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND late = CreateWindowExA(0, "Button", "后来", WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON | BS_MULTILINE, 20, 100, 80,
+                                24, form.Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
     const LONG_PTR own = GetWindowLongPtrA(late, GWLP_WNDPROC);
     EXPECT_EQ(SkinManager_SkinFourStateButton(late, Test_PicturePng(8, 8, RGB(1, 1, 1))), 1);
     EXPECT_EQ(Skin_GetProp(late, SkinProp::Hw_hProc), own);

@@ -38,7 +38,8 @@ _Test_StackLeftAfterCall:
 )");
 #endif
 
-namespace {
+namespace
+{
 
 constexpr UINT kProbeMessage = WM_APP + 7;
 // Pointer-sized values whose upper half is set on x86_64.
@@ -166,7 +167,10 @@ struct FpuState
 {
     unsigned short x87;
     unsigned int mxcsr;
-    bool operator==(const FpuState &other) const { return x87 == other.x87 && mxcsr == other.mxcsr; }
+    bool operator==(const FpuState &other) const
+    {
+        return x87 == other.x87 && mxcsr == other.mxcsr;
+    }
 };
 
 FpuState ReadFpu()
@@ -227,8 +231,8 @@ TEST(ThunkFpuGuard, MethodStartsInTheDefaultStateAndTheCallersStateComesBack)
         __asm__ __volatile__("fwait");
         const FpuState after = ReadFpu();
         WriteFpu(kDefaultFpu);
-        EXPECT_TRUE(meddler.seen == kDefaultFpu) << c.name << ": x87 " << std::hex << meddler.seen.x87 << " mxcsr "
-                                                << meddler.seen.mxcsr;
+        EXPECT_TRUE(meddler.seen == kDefaultFpu)
+            << c.name << ": x87 " << std::hex << meddler.seen.x87 << " mxcsr " << meddler.seen.mxcsr;
         EXPECT_EQ(after.x87, c.caller.x87) << c.name;
         EXPECT_EQ(after.mxcsr & 0xFFC0, c.caller.mxcsr & 0xFFC0) << c.name;
     }
@@ -241,9 +245,18 @@ struct Bound
     {
         return base + message + static_cast<LRESULT>(wParam) + lParam;
     }
-    INT_PTR Two(INT_PTR first, INT_PTR second) { return base + first * 10 + second; }
-    INT_PTR One(INT_PTR argument) { return base + argument; }
-    DWORD Thread(void *parameter) { return static_cast<DWORD>(base + *static_cast<int *>(parameter)); }
+    INT_PTR Two(INT_PTR first, INT_PTR second)
+    {
+        return base + first * 10 + second;
+    }
+    INT_PTR One(INT_PTR argument)
+    {
+        return base + argument;
+    }
+    DWORD Thread(void *parameter)
+    {
+        return static_cast<DWORD>(base + *static_cast<int *>(parameter));
+    }
     INT_PTR base = 1000;
 };
 
@@ -285,8 +298,7 @@ void ExpectWorks(Kind kind, INT_PTR entry)
     case Kind::One:
         EXPECT_EQ(Skin_CallRoutineWithArgs(entry, {6}), 1006);
         break;
-    case Kind::Thread:
-    {
+    case Kind::Thread: {
         int parameter = 7;
         EXPECT_EQ(reinterpret_cast<LPTHREAD_START_ROUTINE>(entry)(&parameter), 1007u);
         break;
@@ -302,8 +314,8 @@ TEST(ThunkArgumentCounts, BoundCountsWorkAndEveryOtherCountGivesAnEmptyThunk)
         int count;
         bool works;
     } cases[] = {
-        {Kind::Window, 4, true},  {Kind::Two, 2, true},     {Kind::One, 1, true},      {Kind::Thread, 1, true},
-        {Kind::Thread, 0, false}, {Kind::One, 0, false},    {Kind::Window, 0, false},  {Kind::Window, 3, false},
+        {Kind::Window, 4, true},  {Kind::Two, 2, true},       {Kind::One, 1, true},       {Kind::Thread, 1, true},
+        {Kind::Thread, 0, false}, {Kind::One, 0, false},      {Kind::Window, 0, false},   {Kind::Window, 3, false},
         {Kind::Two, 4, false},    {Kind::Window, 256, false}, {Kind::Window, 257, false}, {Kind::One, -1, false},
     };
     Bound bound;
@@ -425,8 +437,7 @@ INT_PTR CALLBACK FourArguments(INT_PTR a, INT_PTR b, INT_PTR c, INT_PTR d)
     return a + b + c + d;
 }
 
-template <class Routine>
-INT_PTR Address(Routine routine)
+template <class Routine> INT_PTR Address(Routine routine)
 {
     return reinterpret_cast<INT_PTR>(routine);
 }

@@ -30,7 +30,7 @@ bool Highlighted(COLORREF pixel)
 
 class ButtonStripTest : public WidgetTest
 {
-  public:
+public:
     // Three 60-pixel buttons on a new host of the form, noting presses.
     void AttachStrip(int selectable = 1, int frameStyle = 3, int highlightStyle = 1, HWND parent = nullptr)
     {
@@ -41,12 +41,18 @@ class ButtonStripTest : public WidgetTest
         strip.SetClickHandler(Test_NotingRoutine());
     }
 
-    void Render() { RedrawWindow(host, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+    void Render()
+    {
+        RedrawWindow(host, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     {
         return SendMessageA(host, message, wParam, lParam);
     }
-    void Move(int x, int y) { Send(WM_MOUSEMOVE, 0, Test_Point(x, y)); }
+    void Move(int x, int y)
+    {
+        Send(WM_MOUSEMOVE, 0, Test_Point(x, y));
+    }
     void Press(int x, int y)
     {
         Send(WM_LBUTTONDOWN, MK_LBUTTON, Test_Point(x, y));
@@ -59,7 +65,10 @@ class ButtonStripTest : public WidgetTest
         ReleaseDC(host, dc);
         return pixel;
     }
-    COLORREF BufferPixel(int x, int y) const { return PixelOf(strip.backBuffer, x, y); }
+    COLORREF BufferPixel(int x, int y) const
+    {
+        return PixelOf(strip.backBuffer, x, y);
+    }
 
     // Outlives its hosts: the fixture's windows go in TearDown, before the members.
     ButtonStrip strip;
@@ -85,7 +94,7 @@ TEST_F(ButtonStripTest, ThreeButtonsLieThreePixelsApartAndHitTestWithInclusiveEd
     {
         int x, y, button;
     } cases[] = {
-        {2, 2, 1},  {62, kHostHeight - 3, 1}, {63, 20, 0}, {64, 20, 0}, {65, 20, 2},
+        {2, 2, 1},  {62, kHostHeight - 3, 1}, {63, 20, 0},  {64, 20, 0},  {65, 20, 2},
         {30, 1, 0}, {30, kHostHeight - 2, 0}, {188, 20, 3}, {189, 20, 0}, {-5, 20, 0},
     };
     for (const Case &c : cases)

@@ -10,7 +10,7 @@ namespace
 {
 class ListViewGridTest : public ThemedListViewTest
 {
-  protected:
+protected:
     void AttachGrid(int hostWidth, int hostHeight, int count)
     {
         host = AddHost(Form(), 20, 20, hostWidth, hostHeight);

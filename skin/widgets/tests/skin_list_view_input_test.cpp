@@ -47,7 +47,7 @@ INT_PTR Routine(INT_PTR(CALLBACK *routine)(INT_PTR))
 
 class ListViewInputTest : public ListViewTest
 {
-  protected:
+protected:
     void SetUp() override
     {
         ListViewTest::SetUp();
@@ -110,18 +110,38 @@ TEST_F(ListViewInputTest, PressesWithoutAMoveFireTheHandlersAfterTheSelectionRul
     };
     const int below = 190;
     const Case cases[] = {
-        {"single: 1 then 3", 0, {{MK_LBUTTON, RowY(1)}, {MK_LBUTTON, RowY(3)}},
-         {{'C', 1}, {'S', 1}, {'C', 3}, {'S', 3}}, {3}, 3},
+        {"single: 1 then 3",
+         0,
+         {{MK_LBUTTON, RowY(1)}, {MK_LBUTTON, RowY(3)}},
+         {{'C', 1}, {'S', 1}, {'C', 3}, {'S', 3}},
+         {3},
+         3},
         {"single: 3 twice", 0, {{MK_LBUTTON, RowY(3)}, {MK_LBUTTON, RowY(3)}}, {{'C', 3}, {'S', 3}, {'C', 3}}, {3}, 3},
         {"single: below the rows", 0, {{MK_LBUTTON, RowY(1)}, {MK_LBUTTON, below}}, {{'C', 1}, {'S', 1}}, {}, 0},
-        {"multiple: control on the selected item", 1, {{MK_LBUTTON, RowY(2)}, {9, RowY(2)}},
-         {{'C', 2}, {'S', 2}, {'C', 2}}, {}, 2},
-        {"multiple: control adds", 1, {{MK_LBUTTON, RowY(2)}, {9, RowY(4)}}, {{'C', 2}, {'S', 2}, {'C', 4}, {'S', 4}},
-         {2, 4}, 4},
-        {"multiple: shift range", 1, {{MK_LBUTTON, RowY(2)}, {5, RowY(5)}}, {{'C', 2}, {'S', 2}, {'C', 5}, {'S', 5}},
-         {2, 3, 4, 5}, 5},
-        {"multiple: control and shift is a plain press", 1, {{MK_LBUTTON, RowY(2)}, {9, RowY(4)}, {13, RowY(5)}},
-         {{'C', 2}, {'S', 2}, {'C', 4}, {'S', 4}, {'C', 5}, {'S', 5}}, {5}, 5},
+        {"multiple: control on the selected item",
+         1,
+         {{MK_LBUTTON, RowY(2)}, {9, RowY(2)}},
+         {{'C', 2}, {'S', 2}, {'C', 2}},
+         {},
+         2},
+        {"multiple: control adds",
+         1,
+         {{MK_LBUTTON, RowY(2)}, {9, RowY(4)}},
+         {{'C', 2}, {'S', 2}, {'C', 4}, {'S', 4}},
+         {2, 4},
+         4},
+        {"multiple: shift range",
+         1,
+         {{MK_LBUTTON, RowY(2)}, {5, RowY(5)}},
+         {{'C', 2}, {'S', 2}, {'C', 5}, {'S', 5}},
+         {2, 3, 4, 5},
+         5},
+        {"multiple: control and shift is a plain press",
+         1,
+         {{MK_LBUTTON, RowY(2)}, {9, RowY(4)}, {13, RowY(5)}},
+         {{'C', 2}, {'S', 2}, {'C', 4}, {'S', 4}, {'C', 5}, {'S', 5}},
+         {5},
+         5},
     };
     for (const Case &c : cases)
     {

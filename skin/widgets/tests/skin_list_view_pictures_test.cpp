@@ -58,7 +58,7 @@ struct Sample
 
 class ListViewPicturesTest : public ThemedListViewTest
 {
-  protected:
+protected:
     // An opaque 300 x 200 report list without border or hover effect; column 1 is 150 wide when further
     // columns of `widths` follow, the last of kind `lastKind`.
     void AttachColumns(int header, const std::vector<int> &widths, int lastKind = 0)
@@ -77,13 +77,12 @@ class ListViewPicturesTest : public ThemedListViewTest
         {
             const COLORREF pixel = BufferPixel(sample.x, sample.y);
             EXPECT_TRUE(Test_NearColour(pixel, sample.expected, kTolerance))
-                << sample.what << " at (" << sample.x << ", " << sample.y << "): " << std::hex << pixel
-                << " expected " << sample.expected;
+                << sample.what << " at (" << sample.x << ", " << sample.y << "): " << std::hex << pixel << " expected "
+                << sample.expected;
         }
     }
     // The rows of the rectangle holding a pixel that `matches`; {-1, -1} when none does.
-    template <typename Match>
-    std::pair<int, int> InkRows(int left, int top, int right, int bottom, Match matches) const
+    template <typename Match> std::pair<int, int> InkRows(int left, int top, int right, int bottom, Match matches) const
     {
         std::pair<int, int> rows{-1, -1};
         for (int y = top; y < bottom; ++y)
@@ -130,7 +129,9 @@ TEST_F(ListViewPicturesTest, HeaderCellsShowTheirFaceSeparatorAndTitle)
     AttachColumns(1, {100});
     list.InsertItem(-1, {}, "row");
     Render();
-    const auto face = [](int y) { return Gradient(kGround, y, 1, 21, kWhite, 30, kTestTheme, 60); };
+    const auto face = [](int y) {
+        return Gradient(kGround, y, 1, 21, kWhite, 30, kTestTheme, 60);
+    };
     const auto separator = [&](int y) {
         return Gradient(face(y), y, 1, 21, kBlack, 80, kWhite, 10);
     };
@@ -169,7 +170,9 @@ TEST_F(ListViewPicturesTest, ACellButtonShowsItsFaceOutlinesAndGlow)
     list.InsertItem(-1, {}, "row");
     list.InsertItem(-1, {}, "next");
     Render();
-    const auto face = [](int y) { return Gradient(kGround, y, 7.5, 29.5, kWhite, 80, kButton, 100); };
+    const auto face = [](int y) {
+        return Gradient(kGround, y, 7.5, 29.5, kWhite, 80, kButton, 100);
+    };
     const std::vector<Sample> plain{
         {"face", 200, 12, face(12)},
         {"face, lower", 200, 20, face(20)},
@@ -210,8 +213,7 @@ TEST_F(ListViewPicturesTest, ASecondLineSitsBelowTheFirstLine)
     const int width = list.columns[0].width - 4;
     const int shortHeight = SkinListView::MeasureText(shortLine, kSkinDefaultFontName, 12.0f, 0, width, 35).cy;
     ASSERT_LT(shortHeight + 15, 33) << "one line";
-    ASSERT_GE(SkinListView::MeasureText(longLine, kSkinDefaultFontName, 12.0f, 0, width, 35).cy + 15, 33)
-        << "wrapped";
+    ASSERT_GE(SkinListView::MeasureText(longLine, kSkinDefaultFontName, 12.0f, 0, width, 35).cy + 15, 33) << "wrapped";
     struct Case
     {
         int item;

@@ -6,8 +6,7 @@
 
 namespace
 {
-template <typename T>
-void Append(std::vector<uint8_t> &bytes, const T &value)
+template <typename T> void Append(std::vector<uint8_t> &bytes, const T &value)
 {
     const auto *raw = reinterpret_cast<const uint8_t *>(&value);
     bytes.insert(bytes.end(), raw, raw + sizeof(T));

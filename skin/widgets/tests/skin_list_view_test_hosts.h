@@ -19,18 +19,30 @@ void Test_AttachApplicationList(SkinListView &list, HWND host, int count, int ic
 
 class ListViewTest : public WidgetTest
 {
-  protected:
+protected:
     // The main program's configuration on a new host of the form with a noting item-click handler.
     void AttachApplicationList(int hostWidth, int hostHeight, int count, int iconSize);
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     {
         return SendMessageA(host, message, wParam, lParam);
     }
-    void Press(int x, int y, WPARAM keys = MK_LBUTTON) { Send(WM_LBUTTONDOWN, keys, Test_Point(x, y)); }
-    void Move(int x, int y) { Send(WM_MOUSEMOVE, 0, Test_Point(x, y)); }
+    void Press(int x, int y, WPARAM keys = MK_LBUTTON)
+    {
+        Send(WM_LBUTTONDOWN, keys, Test_Point(x, y));
+    }
+    void Move(int x, int y)
+    {
+        Send(WM_MOUSEMOVE, 0, Test_Point(x, y));
+    }
     // Paints the host now (a full render while the list is dirty).
-    void Render() { RedrawWindow(host, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
-    COLORREF BufferPixel(int x, int y) const { return PixelOf(list.backBufferDc, x, y); }
+    void Render()
+    {
+        RedrawWindow(host, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    COLORREF BufferPixel(int x, int y) const
+    {
+        return PixelOf(list.backBufferDc, x, y);
+    }
 
     // Outlives its hosts: the fixture's windows go in TearDown, before the members.
     SkinListView list;
@@ -43,10 +55,10 @@ constexpr COLORREF kTestTheme = RGB(200, 0, 0);
 // A list view test with g_themeColour kTestTheme, restored afterwards.
 class ThemedListViewTest : public ListViewTest
 {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 
-  private:
+private:
     COLORREF savedTheme_ = 0;
 };

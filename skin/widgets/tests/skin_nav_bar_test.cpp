@@ -34,7 +34,7 @@ int Brightness(COLORREF colour)
 
 class NavBarTest : public WidgetTest
 {
-  public:
+public:
     // The main window's bar on a new host of the form: seven 85 x 65 items in a row, tab mode, the first
     // checked, halo captions in white with an orange halo, plain captions in the inverse base colour.
     HWND AttachMainBar(HWND parent = nullptr)
@@ -50,20 +50,32 @@ class NavBarTest : public WidgetTest
         return host;
     }
 
-    void Render() { RedrawWindow(host, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+    void Render()
+    {
+        RedrawWindow(host, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     {
         return SendMessageA(host, message, wParam, lParam);
     }
-    void Move(int x, int y, WPARAM keys = 0) { Send(WM_MOUSEMOVE, keys, Test_Point(x, y)); }
+    void Move(int x, int y, WPARAM keys = 0)
+    {
+        Send(WM_MOUSEMOVE, keys, Test_Point(x, y));
+    }
     void Press(int x, int y)
     {
         Move(x, y);
         Send(WM_LBUTTONDOWN, MK_LBUTTON, Test_Point(x, y));
         Send(WM_LBUTTONUP, 0, Test_Point(x, y));
     }
-    void Tick() { Send(WM_TIMER, reinterpret_cast<WPARAM>(host)); }
-    COLORREF BufferPixel(int x, int y) const { return PixelOf(bar.backBuffer, x, y); }
+    void Tick()
+    {
+        Send(WM_TIMER, reinterpret_cast<WPARAM>(host));
+    }
+    COLORREF BufferPixel(int x, int y) const
+    {
+        return PixelOf(bar.backBuffer, x, y);
+    }
     COLORREF ScreenPixel(int x, int y) const
     {
         HDC dc = GetDC(host);
@@ -244,19 +256,25 @@ TEST_F(NavBarTest, AfterARemovalNumbersBeyondTheCountDrawNothing)
              t.Move(kLastItemX, 30);
              t.bar.RemoveItem(6);
          },
-         [](NavBarTest &t) { t.Send(WM_LBUTTONDOWN, MK_LBUTTON, Test_Point(kLastItemX, 30)); }},
+         [](NavBarTest &t) {
+             t.Send(WM_LBUTTONDOWN, MK_LBUTTON, Test_Point(kLastItemX, 30));
+         }},
         {"a selection replacing the removed selected item",
          [](NavBarTest &t) {
              t.bar.SelectItem(7, 1);
              t.bar.RemoveItem(7);
          },
-         [](NavBarTest &t) { t.bar.SelectItem(2, 1); }},
+         [](NavBarTest &t) {
+             t.bar.SelectItem(2, 1);
+         }},
         {"a click replacing the removed selected item",
          [](NavBarTest &t) {
              t.bar.SelectItem(7, 1);
              t.bar.RemoveItem(7);
          },
-         [](NavBarTest &t) { t.Press(kItemStride + 40, 30); }},
+         [](NavBarTest &t) {
+             t.Press(kItemStride + 40, 30);
+         }},
     };
     for (const Case &c : cases)
     {

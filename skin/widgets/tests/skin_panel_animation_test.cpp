@@ -85,7 +85,7 @@ ULONGLONG CpuOverASecond(HANDLE thread)
 
 class PanelAnimationTest : public PanelTest
 {
-  protected:
+protected:
     void SetUp() override
     {
         PanelTest::SetUp();
@@ -123,7 +123,10 @@ class PanelAnimationTest : public PanelTest
     }
 
     // Threads that appeared since Start and still run.
-    std::set<DWORD> NewThreads() const { return Without(ThreadsOfThisProcess(), before); }
+    std::set<DWORD> NewThreads() const
+    {
+        return Without(ThreadsOfThisProcess(), before);
+    }
 
     std::set<DWORD> before;
 };

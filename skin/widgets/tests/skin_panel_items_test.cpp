@@ -29,7 +29,7 @@ INT_PTR CALLBACK NoteLeave()
 
 class PanelItemsTest : public PanelTest
 {
-  protected:
+protected:
     // Pixels of the rectangle whose colour is `colour` give or take 60 in each channel.
     int CountNear(HDC dc, const RECT &r, COLORREF colour)
     {

@@ -35,8 +35,7 @@ TEST_F(PanelTest, PageControlsInsideATabTakeTheirBackgroundFromThePanelPicture)
     HWND box = Test_CreateChild(page, nullptr, 0, 10, 10, 200, 100);
     HWND edit = Test_CreateChild(box, "Edit", 0, 20, 20, 100, 24);
     host = tab;
-    panel.Attach(tab, PanelShape_Rectangle, PanelEdgeSide_None, 1, 0, Test_IconPng(4, kRed),
-                 PanelImageLayout_Stretch);
+    panel.Attach(tab, PanelShape_Rectangle, PanelEdgeSide_None, 1, 0, Test_IconPng(4, kRed), PanelImageLayout_Stretch);
     SkinManager_SkinContainer(box, 0);
     EXPECT_EQ(Skin_GetProp(tab, SkinProp::Wxk_Zpf), 1);
     EXPECT_EQ(Skin_GetPropHandle<HWND>(tab, SkinProp::Mb_zpf), nullptr) << "no panel encloses the tab";
@@ -77,9 +76,9 @@ TEST_F(PanelTest, TheMainProgramsAttachShowsTheGroundInsideADoubleBorder)
         int x, y;
         COLORREF expected;
     } cases[] = {
-        {0, 30, outer},   {119, 30, outer},  {60, 0, outer},    {60, 59, outer},   {1, 30, inner},
-        {118, 30, inner}, {60, 1, inner},    {60, 58, inner},   {2, 30, kTestGround}, {60, 30, kTestGround},
-        {117, 30, kTestGround}, {60, 57, kTestGround},
+        {0, 30, outer},       {119, 30, outer},      {60, 0, outer},         {60, 59, outer},
+        {1, 30, inner},       {118, 30, inner},      {60, 1, inner},         {60, 58, inner},
+        {2, 30, kTestGround}, {60, 30, kTestGround}, {117, 30, kTestGround}, {60, 57, kTestGround},
     };
     for (const Case &c : cases)
         EXPECT_TRUE(Test_NearColour(BufferPixel(c.x, c.y), c.expected, 2))
@@ -200,8 +199,8 @@ TEST_F(PanelTest, PictureLayoutsPlaceAPictureNarrowerThanTheContent)
         POINT red;
         POINT ground;
     } cases[] = {
-        {PanelImageLayout_Natural, {10, 5}, {20, 5}},   {PanelImageLayout_TopRight, {95, 5}, {10, 5}},
-        {PanelImageLayout_Centred, {47, 25}, {10, 5}},  {PanelImageLayout_Stretch, {80, 40}, {3, 25}},
+        {PanelImageLayout_Natural, {10, 5}, {20, 5}},  {PanelImageLayout_TopRight, {95, 5}, {10, 5}},
+        {PanelImageLayout_Centred, {47, 25}, {10, 5}}, {PanelImageLayout_Stretch, {80, 40}, {3, 25}},
         {PanelImageLayout_Tile, {80, 40}, {3, 25}},
     };
     for (const Case &c : cases)

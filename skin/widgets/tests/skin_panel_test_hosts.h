@@ -11,11 +11,10 @@
 
 class PanelTest : public WidgetTest
 {
-  protected:
+protected:
     // A new width x height host at (10, 10) of the form with the panel attached to it; nothing is drawn.
     HWND AttachPanel(int width, int height, int shape = PanelShape_Rectangle, int edgeSide = PanelEdgeSide_None,
-                     int border = 0, COLORREF lineColour = 0, const std::vector<uint8_t> &picture = {},
-                     int layout = 0);
+                     int border = 0, COLORREF lineColour = 0, const std::vector<uint8_t> &picture = {}, int layout = 0);
     // The host's WM_PAINT, now.
     void Paint();
     // A pixel of the buffer the host's Wxk_Cj names.

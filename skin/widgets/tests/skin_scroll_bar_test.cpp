@@ -25,7 +25,7 @@ bool IsNearBlack(COLORREF colour)
 
 class ScrollBarTest : public WidgetTest
 {
-  protected:
+protected:
     void SetUp() override
     {
         WidgetTest::SetUp();
@@ -46,9 +46,18 @@ class ScrollBarTest : public WidgetTest
     {
         return SendMessageA(host, message, wParam, lParam);
     }
-    void Down(int x, int y) { Send(WM_LBUTTONDOWN, MK_LBUTTON, Test_Point(x, y)); }
-    void Drag(int x, int y) { Send(WM_MOUSEMOVE, MK_LBUTTON, Test_Point(x, y)); }
-    void Tick() { Send(WM_TIMER, 1); }
+    void Down(int x, int y)
+    {
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, Test_Point(x, y));
+    }
+    void Drag(int x, int y)
+    {
+        Send(WM_MOUSEMOVE, MK_LBUTTON, Test_Point(x, y));
+    }
+    void Tick()
+    {
+        Send(WM_TIMER, 1);
+    }
     COLORREF HostPixel(int x, int y) const
     {
         HDC dc = GetDC(host);

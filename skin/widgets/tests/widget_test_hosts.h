@@ -35,19 +35,22 @@ TestBackBufferHandles Test_BackBufferHandles(HDC dc);
 // container on it). The form's windows go in TearDown, before the fixture's members.
 class WidgetTest : public SkinWindowTest
 {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 
     // The form (700 x 400 at 40, 40), made on first use; its form index is FormIndex().
     HWND Form();
-    int FormIndex() const { return formIndex_; }
+    int FormIndex() const
+    {
+        return formIndex_;
+    }
     // A visible child of the test class.
     HWND AddHost(HWND parent, int x, int y, int width, int height);
     // A pixel of a DC, 0x00BBGGRR.
     static COLORREF PixelOf(HDC dc, int x, int y);
 
-  private:
+private:
     HWND form_ = nullptr;
     int formIndex_ = 0;
     std::unique_ptr<TestMemoryDc> composed_;

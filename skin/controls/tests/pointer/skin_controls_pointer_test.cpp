@@ -69,20 +69,27 @@ TEST_P(SkinControlsPointerTest, HotUnderThePointerAndNormalAfterItLeaves)
     HWND control = Test_CreateChild(form, k.className, k.style, 20, 20, k.width, k.height, k.exStyle, "文字");
     SkinFormRecord &record = Attach(form);
     SetWindowPos(form, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    PumpUntil([] { return true; });
+    PumpUntil([] {
+        return true;
+    });
     ASSERT_EQ(WindowFromPoint(Test_ScreenPoint(control, Centre(control))), control) << "the pointer reaches it";
     const std::vector<COLORREF> normal = WholeWindow(control);
 
     Test_MovePointer(control, Centre(control));
-    ASSERT_TRUE(PumpUntil([&] { return record.hotChildPainted == 1 && record.hotChildKind == k.kind; }))
-        << "WM_MOUSEMOVE arrives";
+    ASSERT_TRUE(PumpUntil([&] {
+        return record.hotChildPainted == 1 && record.hotChildKind == k.kind;
+    })) << "WM_MOUSEMOVE arrives";
     EXPECT_GT(Test_CountDifferent(normal, WholeWindow(control)), 10) << "the hot look";
 
     Test_MovePointer(form, POINT{280, 100});
-    ASSERT_TRUE(PumpUntil([&] { return record.hotChildPainted == 0; })) << "WM_MOUSELEAVE arrives";
+    ASSERT_TRUE(PumpUntil([&] {
+        return record.hotChildPainted == 0;
+    })) << "WM_MOUSELEAVE arrives";
     EXPECT_EQ(Test_CountDifferent(normal, WholeWindow(control)), 0) << "the normal look is back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SkinControlsPointerTest, ::testing::ValuesIn(kHoverKinds),
-                         [](const ::testing::TestParamInfo<HoverKind> &info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<HoverKind> &info) {
+                             return info.param.name;
+                         });
 } // namespace

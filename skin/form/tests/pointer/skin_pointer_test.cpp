@@ -94,11 +94,13 @@ void Drag(HWND window, POINT from, POINT to)
 {
     DragPlan plan{GetCurrentThreadId(), {}};
     for (int step = 1; step <= 6; ++step)
-        plan.moves.push_back(MoveTo(ToScreen(
-            window, POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6})));
+        plan.moves.push_back(
+            MoveTo(ToScreen(window, POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6})));
     SendInputs({MoveTo(ToScreen(window, from)), Button(MOUSEEVENTF_LEFTDOWN)});
     HANDLE thread = CreateThread(nullptr, 0, DragThread, &plan, 0, nullptr);
-    Forms_PumpMessages(3 * kDeadline, [thread] { return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; });
+    Forms_PumpMessages(3 * kDeadline, [thread] {
+        return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
+    });
     CloseHandle(thread);
     Forms_PumpMessages(300, {});
 }
@@ -155,7 +157,9 @@ protected:
             FormDef{"皮肤窗体", 400, 300, FormBorder::Skinned, FormStart::Manual, left, top, FormFlag::Topmost},
             std::vector<ControlDef>{{ControlKind::Button, "按钮", "", 20, 80, 90, 26, "按钮"},
                                     {ControlKind::Edit, "文本框", "", 20, 120, 160, 24, "文字"}});
-        form_->OnCreated([this, options] { SkinManager_AttachForm(form_->Handle(), options); });
+        form_->OnCreated([this, options] {
+            SkinManager_AttachForm(form_->Handle(), options);
+        });
         EXPECT_TRUE(form_->Show());
         HWND window = form_->Handle();
         Forms_PumpMessages(300, {});
@@ -179,14 +183,17 @@ TEST_F(SkinPointerTest, HoverTintsTheButtonAndLeavingStopsTheTimer)
     const SkinFormRecord &record = *RecordOf(window);
     const int plain = Tint(window, 1);
     SendInputs({MoveTo(ToScreen(window, ButtonCentre(window, 1)))});
-    ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] { return Tint(window, 1) >= plain + 150; }))
-        << "the minimize button is tinted";
+    ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] {
+        return Tint(window, 1) >= plain + 150;
+    })) << "the minimize button is tinted";
     EXPECT_EQ(record.hoveredButton, 1);
     EXPECT_TRUE(record.fadeTimerOn);
     Test_SaveWindowPng(window, "skinned_form.png", false);
 
     SendInputs({MoveTo(ToScreen(window, POINT{-30, 150}))});
-    ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] { return !record.fadeTimerOn; })) << "the fade timer stops";
+    ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] {
+        return !record.fadeTimerOn;
+    })) << "the fade timer stops";
     EXPECT_EQ(record.hoveredButton, 0);
     EXPECT_FALSE(record.mouseInside);
     EXPECT_EQ(Tint(window, 1), plain) << "the plain face is back";
@@ -234,14 +241,19 @@ TEST_F(SkinPointerTest, MaximizeLeavesTheTaskbarFreeAndRestoreComesBack)
         HWND window = ShowForm();
         const SkinFormRecord &record = *RecordOf(window);
         Click(window, ButtonCentre(window, 2));
-        ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] { return form_->Height() == screenHeight - taskbar; }))
+        ASSERT_TRUE(Forms_PumpMessages(kDeadline,
+                                       [&] {
+                                           return form_->Height() == screenHeight - taskbar;
+                                       }))
             << "maximized to " << form_->Width() << " x " << form_->Height();
         EXPECT_EQ(form_->Width(), screenWidth);
         EXPECT_EQ(form_->Top(), 0);
         EXPECT_TRUE(record.isMaximized);
         Forms_PumpMessages(300, {});
         Click(window, ButtonCentre(window, 2));
-        ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] { return form_->Height() == 300; })) << "restored";
+        ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] {
+            return form_->Height() == 300;
+        })) << "restored";
         EXPECT_FALSE(record.isMaximized);
         EXPECT_EQ(form_->Width(), 400);
         form_->Destroy();
@@ -253,10 +265,14 @@ TEST_F(SkinPointerTest, MinimizeThenRestoreGivesAFullSizeRegionAndFrame)
     HWND window = ShowForm();
     const SkinFormRecord &record = *RecordOf(window);
     Click(window, ButtonCentre(window, 1));
-    ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] { return IsIconic(window) != FALSE; })) << "minimized";
+    ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] {
+        return IsIconic(window) != FALSE;
+    })) << "minimized";
     EXPECT_TRUE(record.isMinimized);
     ShowWindow(window, SW_RESTORE);
-    ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] { return !IsIconic(window) && form_->Height() == 300; }));
+    ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] {
+        return !IsIconic(window) && form_->Height() == 300;
+    }));
     Forms_PumpMessages(300, {});
     EXPECT_FALSE(record.isMinimized);
     HRGN region = CreateRectRgn(0, 0, 0, 0);
@@ -282,7 +298,9 @@ TEST_F(SkinPointerTest, TheCloseButtonClosesTheForm)
     HWND window = ShowForm();
     const int close = RecordOf(window)->captionButtons.Count();
     Click(window, ButtonCentre(window, close));
-    ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] { return !IsWindow(window); })) << "the form is gone";
+    ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] {
+        return !IsWindow(window);
+    })) << "the form is gone";
     EXPECT_FALSE(form_->IsOpen());
     EXPECT_EQ(g_skinFormTable.Count(), 0);
 }

@@ -45,14 +45,14 @@ int HoveredItem(const SkinListView &list)
 
 class ListPointerTest : public WidgetTest
 {
-  protected:
+protected:
     void SetUp() override
     {
         WidgetTest::SetUp();
         g_clicks.clear();
         HWND form = Form();
-        SetWindowPos(form, HWND_TOPMOST, GetSystemMetrics(SM_CXSCREEN) - 740, GetSystemMetrics(SM_CYSCREEN) - 440, 0,
-                     0, SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(form, HWND_TOPMOST, GetSystemMetrics(SM_CXSCREEN) - 740, GetSystemMetrics(SM_CYSCREEN) - 440, 0, 0,
+                     SWP_NOSIZE | SWP_NOACTIVATE);
         basicsHost = AddHost(form, 20, 20, 200, 200);
         practiceHost = AddHost(form, 260, 20, 200, 160);
         Test_AttachApplicationList(basics, basicsHost, 5, 48, reinterpret_cast<INT_PTR>(&BasicsClicked));
@@ -79,44 +79,62 @@ TEST_F(ListPointerTest, TheTwoListsFollowThePointerAndReportTheClickedItem)
     EXPECT_TRUE(basics.backBufferDc != nullptr && practice.backBufferDc != nullptr) << "both rendered";
 
     Test_MovePointer(basicsHost, RowCentre(3));
-    ASSERT_TRUE(PumpUntil([&] { return basics.hotItem == 3 && HoveredItem(basics) == 3; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return basics.hotItem == 3 && HoveredItem(basics) == 3;
+    }));
     EXPECT_TRUE(g_clicks.empty()) << "a move fires nothing";
     EXPECT_EQ(basics.GetCurrentItem(), 0);
 
     Test_MovePointer(basicsHost, RowCentre(2));
-    ASSERT_TRUE(PumpUntil([&] { return HoveredItem(basics) == 2; })) << "the mark moves with the pointer";
+    ASSERT_TRUE(PumpUntil([&] {
+        return HoveredItem(basics) == 2;
+    })) << "the mark moves with the pointer";
     Test_ClickPointer();
-    ASSERT_TRUE(PumpUntil([&] { return !g_clicks.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return !g_clicks.empty();
+    }));
     EXPECT_EQ(g_clicks, (std::vector<std::vector<INT_PTR>>{{'B', 2}}));
     EXPECT_EQ(basics.GetCurrentItem(), 2);
     EXPECT_EQ(basics.IsSelected(2), 1);
 
     Test_MovePointer(practiceHost, RowCentre(4));
-    ASSERT_TRUE(PumpUntil([&] { return HoveredItem(practice) == 4 && basics.lastHotItem == 0; }))
-        << "the practice list marks its row and the basics list hears the pointer leave";
+    ASSERT_TRUE(PumpUntil([&] {
+        return HoveredItem(practice) == 4 && basics.lastHotItem == 0;
+    })) << "the practice list marks its row and the basics list hears the pointer leave";
     EXPECT_EQ(HoveredItem(basics), 0);
     Test_ClickPointer();
-    ASSERT_TRUE(PumpUntil([&] { return g_clicks.size() == 2; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return g_clicks.size() == 2;
+    }));
     EXPECT_EQ(g_clicks.back(), (std::vector<INT_PTR>{'P', 4}));
     Test_MovePointer(practiceHost, RowCentre(1));
-    ASSERT_TRUE(PumpUntil([&] { return HoveredItem(practice) == 1; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return HoveredItem(practice) == 1;
+    }));
     Test_ClickPointer();
-    ASSERT_TRUE(PumpUntil([&] { return g_clicks.size() == 3; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return g_clicks.size() == 3;
+    }));
     EXPECT_EQ(g_clicks.back(), (std::vector<INT_PTR>{'P', 1}));
     EXPECT_EQ(practice.IsSelected(4), 0) << "single selection";
     EXPECT_EQ(practice.IsSelected(1), 1);
     EXPECT_EQ(basics.IsSelected(2), 1) << "the other list keeps its selection";
 
     Test_MovePointer(practiceHost, POINT{90, 4 * kRowHeight + 10});
-    ASSERT_TRUE(PumpUntil([&] { return practice.hotItem == 0 && HoveredItem(practice) == 0; }))
-        << "below the rows nothing is marked";
+    ASSERT_TRUE(PumpUntil([&] {
+        return practice.hotItem == 0 && HoveredItem(practice) == 0;
+    })) << "below the rows nothing is marked";
     Test_ClickPointer();
-    ASSERT_TRUE(PumpUntil([&] { return practice.GetCurrentItem() == 0; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return practice.GetCurrentItem() == 0;
+    }));
     EXPECT_EQ(practice.IsSelected(1), 0) << "a press below the rows clears the selection";
     EXPECT_EQ(g_clicks.size(), 3u) << "and fires nothing";
 
     Test_MovePointer(Form(), POINT{600, 300});
-    ASSERT_TRUE(PumpUntil([&] { return practice.lastHotItem == 0 && basics.lastHotItem == 0; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return practice.lastHotItem == 0 && basics.lastHotItem == 0;
+    }));
     EXPECT_EQ(HoveredItem(basics) + HoveredItem(practice), 0);
 }
 } // namespace

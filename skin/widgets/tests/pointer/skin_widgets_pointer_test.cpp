@@ -15,7 +15,7 @@ constexpr int kHostTop = 50;
 
 class PointerTest : public WidgetTest
 {
-  protected:
+protected:
     void TearDown() override
     {
         SetCursorPos(0, 0);
@@ -37,14 +37,22 @@ TEST_F(PointerTest, TheBarHearsHoverAndLeaveAndRunsItsFadeTimerInBetween)
     RedrawWindow(host, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 
     SetCursorPos(kHostLeft + 2 * 90 + 42, kHostTop + 30);
-    ASSERT_TRUE(PumpUntil([&] { return bar.tracking == 1; })) << "WM_MOUSEHOVER arrives";
+    ASSERT_TRUE(PumpUntil([&] {
+        return bar.tracking == 1;
+    })) << "WM_MOUSEHOVER arrives";
     EXPECT_EQ(bar.hotItem, 3);
-    ASSERT_TRUE(PumpUntil([&] { return bar.fadeIn.step == 8; })) << "the fade timer steps the highlight in";
+    ASSERT_TRUE(PumpUntil([&] {
+        return bar.fadeIn.step == 8;
+    })) << "the fade timer steps the highlight in";
 
     SetCursorPos(kHostLeft + 300, kHostTop + 200);
-    ASSERT_TRUE(PumpUntil([&] { return bar.tracking == 0; })) << "WM_MOUSELEAVE arrives";
+    ASSERT_TRUE(PumpUntil([&] {
+        return bar.tracking == 0;
+    })) << "WM_MOUSELEAVE arrives";
     EXPECT_EQ(bar.hotItem, 0);
-    ASSERT_TRUE(PumpUntil([&] { return bar.fadeOut.item == 0; })) << "the fade runs out";
+    ASSERT_TRUE(PumpUntil([&] {
+        return bar.fadeOut.item == 0;
+    })) << "the fade runs out";
     EXPECT_FALSE(KillTimer(host, reinterpret_cast<UINT_PTR>(host))) << "and the timer has stopped";
 }
 
@@ -58,11 +66,17 @@ TEST_F(PointerTest, AScrollBarLightsThePartUnderThePointer)
     scrollBar.SetHostDc(owner.Dc());
 
     SetCursorPos(kHostLeft + 190, kHostTop + 190);
-    ASSERT_TRUE(PumpUntil([&] { return scrollBar.hotPart == ScrollBarPart_ForwardButton; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return scrollBar.hotPart == ScrollBarPart_ForwardButton;
+    }));
     SetCursorPos(kHostLeft + 190, kHostTop + 27);
-    ASSERT_TRUE(PumpUntil([&] { return scrollBar.hotPart == ScrollBarPart_Thumb; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return scrollBar.hotPart == ScrollBarPart_Thumb;
+    }));
     SetCursorPos(kHostLeft + 400, kHostTop + 100);
-    ASSERT_TRUE(PumpUntil([&] { return scrollBar.hotPart == ScrollBarPart_None; })) << "WM_MOUSELEAVE arrives";
+    ASSERT_TRUE(PumpUntil([&] {
+        return scrollBar.hotPart == ScrollBarPart_None;
+    })) << "WM_MOUSELEAVE arrives";
     DestroyWindow(host);
 }
 } // namespace
