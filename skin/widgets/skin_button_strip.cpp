@@ -2,6 +2,7 @@
 #include "skin/widgets/skin_button_strip.h"
 
 #include "skin/helpers/skin_window_utils.h"
+#include "skin/widgets/skin_widget_host.h"
 
 namespace
 {
@@ -24,7 +25,7 @@ ButtonStrip::ButtonStrip()
 
 void ButtonStrip::Init()
 {
-    windowProcThunk = Skin_BuildMethodThunk(this, &SkinMemberMethod<&ButtonStrip::WindowProc>::Call, 4);
+    windowProcThunk = SkinWidget_BuildWindowThunk<&ButtonStrip::WindowProc>(this);
     windowProcEntry = Skin_GetThunkEntry(windowProcThunk);
     dirty = 1;
 }
@@ -59,7 +60,7 @@ void ButtonStrip::Attach(HWND newHost, int width, int highlight, int frame, int 
     originY = 0;
     margin = 2;
     height = client.bottom;
-    previousProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(newHost, GWLP_WNDPROC, windowProcEntry));
+    previousProc = SkinWidget_SubclassHost(newHost, windowProcThunk);
 }
 
 void ButtonStrip::PlaceItem(ButtonStripItem &item, int position) const

@@ -1,6 +1,7 @@
 // The button strip on its host's messages: painting, hover, press and release, and the end of the host.
 #include "skin/helpers/skin_back_buffer.h"
 #include "skin/widgets/skin_button_strip.h"
+#include "skin/widgets/skin_widget_host.h"
 
 LRESULT ButtonStrip::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -13,19 +14,10 @@ LRESULT ButtonStrip::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         dirty = 1;
         ForgetHover();
         break;
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        HDC dc = BeginPaint(window, &paint);
-        if (dirty != 0)
-            Render(dc);
-        else
-            Present(dc);
-        EndPaint(window, &paint);
-        return DefWindowProcA(window, WM_PAINT, wParam, lParam);
-    }
+    case WM_PAINT:
+        return SkinWidget_Paint<&ButtonStrip::Render, &ButtonStrip::Present>(this, dirty, window, wParam, lParam);
     case WM_ERASEBKGND:
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return 1;
+        return SkinWidget_EraseBackground(wParam);
     case WM_NCDESTROY: {
         Skin_ReleaseBackBufferDC(backBuffer);
         const WNDPROC kept = previousProc;

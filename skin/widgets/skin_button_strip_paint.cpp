@@ -15,6 +15,7 @@
 #include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_button_strip.h"
 #include "skin/widgets/skin_widget_draw.h"
+#include "skin/widgets/skin_widget_host.h"
 
 namespace
 {
@@ -89,10 +90,7 @@ void GlowEdge(GfxGraphics &graphics, float left, float right, float y, GfxArgb f
 
 void ButtonStrip::Render(HDC dc)
 {
-    RECT client{};
-    GetClientRect(host, &client);
-    Skin_ReleaseBackBufferDC(backBuffer);
-    backBuffer = Skin_CreateBackgroundDC(host, client);
+    const RECT client = SkinWidget_RenewClientBackBuffer(host, backBuffer);
     {
         GfxGraphics graphics;
         graphics.CreateFromHdc(backBuffer);
@@ -298,7 +296,5 @@ void ButtonStrip::DrawHoverGlow(const RECT &rect, GfxGraphics *graphics)
 
 void ButtonStrip::Present(HDC)
 {
-    RECT client{};
-    GetClientRect(host, &client);
-    SkinWidget_CopyToHost(host, nullptr, 0, 0, client.right, client.bottom, backBuffer, 0, 0);
+    SkinWidget_PresentClient(host, backBuffer);
 }

@@ -3,6 +3,7 @@
 #include "skin/widgets/skin_list_view.h"
 
 #include "skin/helpers/skin_window_utils.h"
+#include "skin/widgets/skin_widget_host.h"
 
 SkinListView::SkinListView()
 {
@@ -11,7 +12,7 @@ SkinListView::SkinListView()
 
 void SkinListView::Init()
 {
-    wndProcThunk = Skin_BuildMethodThunk(this, &SkinMemberMethod<&SkinListView::WindowProc>::Call, 4);
+    wndProcThunk = SkinWidget_BuildWindowThunk<&SkinListView::WindowProc>(this);
     wndProcEntry = Skin_GetThunkEntry(wndProcThunk);
     scrollThunk = Skin_BuildMethodThunk(this, &SkinMemberMethod<&SkinListView::OnScrolled>::Call, 1);
     scrollEntry = Skin_GetThunkEntry(scrollThunk);
@@ -80,7 +81,7 @@ void SkinListView::AttachReport(HWND newHost, int rows, int header, int multiple
     vBar.Attach(newHost, 0, 1, 100, 1, 10, 1, fill, fillAlpha);
     vBar.SetScrollHandler(scrollEntry);
     dirty = 1;
-    oldWndProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(newHost, GWLP_WNDPROC, wndProcEntry));
+    oldWndProc = SkinWidget_SubclassHost(newHost, wndProcThunk);
 }
 
 void SkinListView::AttachGrid(HWND newHost, int multiple, int frame, COLORREF fill, int fillAlpha, COLORREF text)
@@ -97,7 +98,7 @@ void SkinListView::AttachGrid(HWND newHost, int multiple, int frame, COLORREF fi
     leftMargin = 10;
     topMargin = 5;
     dirty = 1;
-    oldWndProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(newHost, GWLP_WNDPROC, wndProcEntry));
+    oldWndProc = SkinWidget_SubclassHost(newHost, wndProcThunk);
     vBar.Attach(newHost, 0, 1, 100, 1, 10, 1, fill, fillAlpha);
     vBar.SetScrollHandler(scrollEntry);
 }
@@ -373,13 +374,19 @@ INT_PTR SkinListView::OnScrolled(INT_PTR)
     return 0;
 }
 
+void SkinListView::Render(HDC dc)
+{
+    if (mode == ListViewMode_Grid)
+        RenderGrid(dc);
+    else if (mode == ListViewMode_Report)
+        RenderReport(dc);
+}
+
 void SkinListView::Present(HDC)
 {
     RECT client{};
     GetClientRect(host, &client);
-    HDC window = Skin_GetDcExcludingChildren(host);
-    BitBlt(window, 0, 0, client.right, client.bottom, backBufferDc, 0, 0, SRCCOPY);
-    ReleaseDC(host, window);
+    SkinWidget_CopyToHostAroundChildren(host, nullptr, client.right, client.bottom, backBufferDc);
 }
 
 void SkinListView::CopyToWindow(const RECT &area) const

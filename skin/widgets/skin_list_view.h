@@ -149,6 +149,8 @@ public:
     // created on it, and only its rectangle is copied to the window; before the first render nothing shows.
     void RenderGrid(HDC dc = nullptr);
     void RenderReport(HDC dc = nullptr);
+    // The full render of the list's mode.
+    void Render(HDC dc = nullptr);
     void DrawHeaderCell(int column, GfxGraphics &graphics, bool inRender = false);
     bool IsItemVisible(int item) const;
     void DrawReportRow(int item, GfxGraphics &graphics, bool inRender = false);

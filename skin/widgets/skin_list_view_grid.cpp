@@ -5,12 +5,12 @@
 #include "gfx/gfx_bitmap.h"
 #include "gfx/gfx_encoders.h"
 #include "skin/draw/skin_draw.h"
-#include "skin/helpers/skin_back_buffer.h"
 #include "skin/helpers/skin_background.h"
 #include "skin/helpers/skin_window_utils.h"
 #include "skin/widgets/skin_list_view.h"
 #include "skin/widgets/skin_list_view_draw.h"
 #include "skin/widgets/skin_widget_draw.h"
+#include "skin/widgets/skin_widget_host.h"
 
 namespace
 {
@@ -85,12 +85,9 @@ void SkinListView::PositionGridItems(int start)
 
 void SkinListView::RenderGrid(HDC dc)
 {
-    Skin_ReleaseBackBufferDC(backBufferDc);
-    RECT client{};
-    GetClientRect(host, &client);
+    const RECT client = SkinWidget_RenewClientBackBuffer(host, backBufferDc);
     const int w = client.right - client.left;
     const int h = client.bottom - client.top;
-    backBufferDc = Skin_CreateBackgroundDC(host, client);
     {
         GfxGraphics graphics;
         graphics.CreateFromHdc(backBufferDc);

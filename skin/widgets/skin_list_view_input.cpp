@@ -3,6 +3,7 @@
 #include "skin/helpers/skin_back_buffer.h"
 #include "skin/helpers/skin_window_utils.h"
 #include "skin/widgets/skin_list_view.h"
+#include "skin/widgets/skin_widget_host.h"
 
 namespace
 {
@@ -25,10 +26,7 @@ LRESULT SkinListView::WindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         EndOnHost();
         break;
     case WM_MOVE:
-        if (mode == ListViewMode_Grid)
-            RenderGrid();
-        else if (mode == ListViewMode_Report)
-            RenderReport();
+        Render();
         break;
     case WM_SIZE:
         dirty = 1;
@@ -43,20 +41,9 @@ LRESULT SkinListView::WindowProc(HWND window, UINT message, WPARAM wParam, LPARA
             LayoutReport();
         break;
     case WM_ERASEBKGND:
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        HDC dc = BeginPaint(window, &paint);
-        if (dirty != 0 && mode == ListViewMode_Grid)
-            RenderGrid(dc);
-        else if (dirty != 0 && mode == ListViewMode_Report)
-            RenderReport(dc);
-        else
-            Present(dc);
-        EndPaint(window, &paint);
-        return DefWindowProcA(window, WM_PAINT, wParam, lParam);
-    }
+        return SkinWidget_EraseBackground(wParam);
+    case WM_PAINT:
+        return SkinWidget_Paint<&SkinListView::Render, &SkinListView::Present>(this, dirty, window, wParam, lParam);
     case WM_MOUSEMOVE: {
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
         TrackMouseEvent(&track);

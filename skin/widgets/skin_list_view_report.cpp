@@ -9,13 +9,12 @@
 #include "gfx/gfx_pen.h"
 #include "skin/draw/skin_colours.h"
 #include "skin/draw/skin_draw.h"
-#include "skin/helpers/skin_back_buffer.h"
 #include "skin/helpers/skin_background.h"
-#include "skin/helpers/skin_window_utils.h"
 #include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_list_view.h"
 #include "skin/widgets/skin_list_view_draw.h"
 #include "skin/widgets/skin_widget_draw.h"
+#include "skin/widgets/skin_widget_host.h"
 
 namespace
 {
@@ -93,12 +92,9 @@ void DrawCellButton(GfxGraphics &graphics, const GfxRectF &cell, COLORREF button
 
 void SkinListView::RenderReport(HDC dc)
 {
-    Skin_ReleaseBackBufferDC(backBufferDc);
-    RECT client{};
-    GetClientRect(host, &client);
+    const RECT client = SkinWidget_RenewClientBackBuffer(host, backBufferDc);
     const int w = client.right - client.left;
     const int h = client.bottom - client.top;
-    backBufferDc = Skin_CreateBackgroundDC(host, client);
     {
         GfxGraphics graphics;
         graphics.CreateFromHdc(backBufferDc);
@@ -133,10 +129,7 @@ void SkinListView::DrawBorder(GfxGraphics &graphics, int w, int h) const
 
 void SkinListView::FinishRender(HDC dc, int w, int h)
 {
-    HDC target = dc != nullptr ? dc : Skin_GetDcExcludingChildren(host);
-    BitBlt(target, 0, 0, w, h, backBufferDc, 0, 0, SRCCOPY);
-    if (dc == nullptr)
-        ReleaseDC(host, target);
+    SkinWidget_CopyToHostAroundChildren(host, dc, w, h, backBufferDc);
     dirty = 0;
 }
 

@@ -7,6 +7,7 @@
 #include "skin/helpers/skin_window_utils.h"
 #include "skin/manager/skin_child_record.h"
 #include "skin/manager/skin_form_table.h"
+#include "skin/widgets/skin_widget_host.h"
 
 namespace
 {
@@ -42,7 +43,7 @@ NavBar::NavBar()
 
 void NavBar::Init()
 {
-    wndProcThunk = Skin_BuildMethodThunk(this, &SkinMemberMethod<&NavBar::WindowProc>::Call, 4);
+    wndProcThunk = SkinWidget_BuildWindowThunk<&NavBar::WindowProc>(this);
 }
 
 NavBarItem *NavBar::Item(int item)
@@ -93,8 +94,7 @@ void NavBar::Attach(HWND newHost, int width, int height, COLORREF plainColour, C
     backColour = fill;
     tabMode = tabs;
     secondaryAreaWidth = 13;
-    oldWndProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(newHost, GWLP_WNDPROC, static_cast<LONG_PTR>(Skin_GetThunkEntry(wndProcThunk))));
+    oldWndProc = SkinWidget_SubclassHost(newHost, wndProcThunk);
 }
 
 void NavBar::DockPage(HWND page)

@@ -87,9 +87,8 @@ public:
     int HitTest(LPARAM lParam) const;
     void OnMouseMove(LPARAM lParam);
     void OnClick(LPARAM lParam);
-    // Copies the whole back buffer to the host through a DC of its own; `rect` becomes the client
-    // rectangle. The DC passed in stays the caller's.
-    void Present(HDC dc, RECT &rect);
+    // Copies the whole back buffer to the host through a DC of its own; the DC passed in stays the caller's.
+    void Present(HDC dc);
     // Selects (tab mode) or sets (checkable item in toggle mode) an item from code: 1 done, 0 refused.
     int SelectItem(int item, int checked);
     // 1 when the item exists and its `checked` is exactly 1.

@@ -3,6 +3,7 @@
 #include "skin/helpers/skin_back_buffer.h"
 #include "skin/helpers/skin_window_utils.h"
 #include "skin/widgets/skin_nav_bar.h"
+#include "skin/widgets/skin_widget_host.h"
 
 namespace
 {
@@ -23,19 +24,10 @@ LRESULT NavBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_NCDESTROY:
         EndOnHost(window);
         break;
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        HDC dc = BeginPaint(window, &paint);
-        if (dirty != 0)
-            Render(dc);
-        else
-            Present(dc, paint.rcPaint);
-        EndPaint(window, &paint);
-        return DefWindowProcA(window, WM_PAINT, wParam, lParam);
-    }
+    case WM_PAINT:
+        return SkinWidget_Paint<&NavBar::Render, &NavBar::Present>(this, dirty, window, wParam, lParam);
     case WM_ERASEBKGND:
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return 1;
+        return SkinWidget_EraseBackground(wParam);
     case WM_SIZE:
         dirty = 1;
         break;

@@ -13,11 +13,11 @@
 #include "gfx/gfx_string_format.h"
 #include "skin/controls/skin_control_pictures.h"
 #include "skin/draw/skin_colours.h"
-#include "skin/helpers/skin_back_buffer.h"
 #include "skin/helpers/skin_background.h"
 #include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_nav_bar.h"
 #include "skin/widgets/skin_widget_draw.h"
+#include "skin/widgets/skin_widget_host.h"
 
 namespace
 {
@@ -69,10 +69,7 @@ void FillGlossGlow(GfxGraphics &graphics, float x, float y, float w, float h, in
 
 void NavBar::Render(HDC dc)
 {
-    RECT client{};
-    GetClientRect(host, &client);
-    Skin_ReleaseBackBufferDC(backBuffer);
-    backBuffer = Skin_CreateBackgroundDC(host, client);
+    SkinWidget_RenewClientBackBuffer(host, backBuffer);
     {
         GfxGraphics graphics;
         graphics.CreateFromHdc(backBuffer);
@@ -258,11 +255,7 @@ void NavBar::DrawItemState(int item, int hover)
     DrawItem(item, graphics, 0, hover);
 }
 
-void NavBar::Present(HDC, RECT &rect)
+void NavBar::Present(HDC)
 {
-    GetClientRect(host, &rect);
-    HDC target = GetDC(host);
-    BitBlt(target, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, backBuffer, rect.left, rect.top,
-           SRCCOPY);
-    ReleaseDC(host, target);
+    SkinWidget_PresentClient(host, backBuffer);
 }

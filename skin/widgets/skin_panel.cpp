@@ -7,6 +7,7 @@
 #include "skin/helpers/skin_window_utils.h"
 #include "skin/manager/skin_properties.h"
 #include "skin/manager/skin_settings.h"
+#include "skin/widgets/skin_widget_host.h"
 
 SkinPanel::SkinPanel()
 {
@@ -25,7 +26,7 @@ SkinPanel::~SkinPanel()
 void SkinPanel::Init()
 {
     dirty = 1;
-    windowProcThunk = Skin_BuildMethodThunk(this, &SkinMemberMethod<&SkinPanel::WindowProc>::Call, 4);
+    windowProcThunk = SkinWidget_BuildWindowThunk<&SkinPanel::WindowProc>(this);
     windowProcEntry = Skin_GetThunkEntry(windowProcThunk);
     threadThunk = Skin_BuildMethodThunk(this, &SkinMemberMethod<&SkinPanel::AnimationThread>::Call, 1);
     threadEntry = Skin_GetThunkEntry(threadThunk);
@@ -57,7 +58,7 @@ WNDPROC SkinPanel::Attach(HWND newHost, int newShape, int newEdgeSide, int newBo
         Skin_SetProp(newHost, SkinProp::Mb_zpf, reinterpret_cast<INT_PTR>(SkinContainer_FindPanelAncestor(newHost)));
         registeredAsContainer = 1;
     }
-    oldWindowProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(newHost, GWLP_WNDPROC, windowProcEntry));
+    oldWindowProc = SkinWidget_SubclassHost(newHost, windowProcThunk);
     return oldWindowProc;
 }
 
@@ -150,24 +151,10 @@ LRESULT SkinPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 {
     switch (message)
     {
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        HDC dc = BeginPaint(window, &paint);
-        if (dirty != 0)
-        {
-            Render(dc);
-            dirty = 0;
-        }
-        else
-        {
-            Present(dc);
-        }
-        EndPaint(window, &paint);
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    case WM_PAINT:
+        return SkinWidget_Paint<&SkinPanel::Render, &SkinPanel::Present>(this, dirty, window, wParam, lParam);
     case WM_ERASEBKGND:
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return 1;
+        return SkinWidget_EraseBackground(wParam);
     case WM_MOVE: {
         const LRESULT result = CallWindowProcA(oldWindowProc, window, message, wParam, lParam);
         HDC dc = Skin_GetDcExcludingChildren(window);

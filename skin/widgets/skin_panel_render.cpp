@@ -4,11 +4,11 @@
 #include "gfx/gfx_brush_texture.h"
 #include "gfx/gfx_pen.h"
 #include "skin/draw/skin_colours.h"
-#include "skin/helpers/skin_back_buffer.h"
 #include "skin/helpers/skin_background.h"
 #include "skin/helpers/skin_window_utils.h"
 #include "skin/manager/skin_properties.h"
 #include "skin/widgets/skin_panel.h"
+#include "skin/widgets/skin_widget_host.h"
 
 namespace
 {
@@ -128,11 +128,9 @@ void SkinPanel::DrawBorder(GfxGraphics &graphics, const GfxRectF &content) const
 void SkinPanel::Render(HDC dc)
 {
     RECT client{};
-    GetClientRect(host, &client);
     {
         const std::lock_guard<std::mutex> lock(bufferLock);
-        Skin_ReleaseBackBufferDC(backBuffer);
-        backBuffer = Skin_CreateBackgroundDC(host, client);
+        client = SkinWidget_RenewClientBackBuffer(host, backBuffer);
         // Published before anything is drawn: the layers below complete it before any child paints.
         Skin_SetProp(host, SkinProp::Wxk_Cj, reinterpret_cast<INT_PTR>(backBuffer));
         GfxGraphics canvas;
@@ -163,18 +161,15 @@ void SkinPanel::Render(HDC dc)
         if (border == 1)
             DrawBorder(canvas, content);
     }
-    HDC target = dc != nullptr ? dc : Skin_GetDcExcludingChildren(host);
-    BitBlt(target, 0, 0, client.right, client.bottom, backBuffer, 0, 0, SRCCOPY);
-    if (dc == nullptr)
-        ReleaseDC(host, target);
+    SkinWidget_CopyToHostAroundChildren(host, dc, client.right, client.bottom, backBuffer);
 }
 
 void SkinPanel::Present(HDC dc)
 {
     RECT client{};
     GetClientRect(host, &client);
-    Skin_GetDcExcludingChildren(host, dc);
-    BitBlt(dc, 0, 0, client.right, client.bottom, backBuffer, 0, 0, SRCCOPY);
+    SkinWidget_CopyToHostAroundChildren(host, Skin_GetDcExcludingChildren(host, dc), client.right, client.bottom,
+                                        backBuffer);
 }
 
 void SkinPanel::RenderBackgroundRect(const RECT &rect, GfxGraphics &canvas, int graphicsReady, int blit)

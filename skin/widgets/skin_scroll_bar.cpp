@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "skin/helpers/skin_window_utils.h"
+#include "skin/widgets/skin_widget_host.h"
 
 namespace
 {
@@ -32,7 +33,7 @@ SkinScrollBar::SkinScrollBar(bool vertical) : vertical_(vertical)
 
 void SkinScrollBar::Init()
 {
-    wndProcThunk = Skin_BuildMethodThunk(this, &SkinMemberMethod<&SkinScrollBar::WindowProc>::Call, 4);
+    wndProcThunk = SkinWidget_BuildWindowThunk<&SkinScrollBar::WindowProc>(this);
 }
 
 int SkinScrollBar::AlongOf(LPARAM point) const
@@ -61,8 +62,7 @@ void SkinScrollBar::Attach(HWND newHost, int standAlone, int low, int high, int 
     PlaceThumb();
     dirty = 1;
     SetTimer(newHost, 1, 10, nullptr);
-    oldWndProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(newHost, GWLP_WNDPROC, static_cast<LONG_PTR>(Skin_GetThunkEntry(wndProcThunk))));
+    oldWndProc = SkinWidget_SubclassHost(newHost, wndProcThunk);
 }
 
 void SkinScrollBar::Layout()

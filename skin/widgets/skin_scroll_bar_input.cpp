@@ -3,6 +3,7 @@
 #include "skin/helpers/skin_back_buffer.h"
 #include "skin/helpers/skin_window_utils.h"
 #include "skin/widgets/skin_scroll_bar.h"
+#include "skin/widgets/skin_widget_host.h"
 
 LRESULT SkinScrollBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -19,20 +20,11 @@ LRESULT SkinScrollBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         break;
     case WM_PAINT:
         if (embedded == 0)
-        {
-            PAINTSTRUCT paint{};
-            HDC dc = BeginPaint(window, &paint);
-            if (dirty != 0)
-                Paint(dc);
-            else
-                Present(dc);
-            EndPaint(window, &paint);
-            return DefWindowProcA(window, WM_PAINT, wParam, lParam);
-        }
+            return SkinWidget_Paint<&SkinScrollBar::Paint, &SkinScrollBar::Present>(this, dirty, window, wParam,
+                                                                                    lParam);
         break;
     case WM_ERASEBKGND:
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return 1;
+        return SkinWidget_EraseBackground(wParam);
     case WM_NCDESTROY:
         if (embedded == 0)
             Skin_ReleaseBackBufferDC(targetDc);
@@ -111,9 +103,5 @@ void SkinScrollBar::Present(HDC)
 {
     if (embedded != 0)
         return;
-    RECT client{};
-    GetClientRect(host, &client);
-    HDC target = GetDC(host);
-    BitBlt(target, 0, 0, client.right, client.bottom, targetDc, 0, 0, SRCCOPY);
-    ReleaseDC(host, target);
+    SkinWidget_PresentClient(host, targetDc);
 }

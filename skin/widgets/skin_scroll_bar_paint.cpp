@@ -8,11 +8,11 @@
 #include "skin/controls/skin_control_pictures.h"
 #include "skin/draw/skin_colours.h"
 #include "skin/draw/skin_draw.h"
-#include "skin/helpers/skin_back_buffer.h"
 #include "skin/helpers/skin_background.h"
 #include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_scroll_bar.h"
 #include "skin/widgets/skin_widget_draw.h"
+#include "skin/widgets/skin_widget_host.h"
 
 namespace
 {
@@ -65,14 +65,9 @@ void SkinScrollBar::Paint(HDC dc)
     const int h = static_cast<int>(trackRect.height);
     const RECT area{x, y, x + w, y + h};
     if (embedded == 0)
-    {
-        Skin_ReleaseBackBufferDC(targetDc);
-        targetDc = Skin_CreateBackgroundDC(host, area);
-    }
+        SkinWidget_RenewBackBuffer(host, area, targetDc);
     else
-    {
         Skin_PaintParentBackground(host, targetDc, area);
-    }
     {
         GfxGraphics graphics;
         graphics.CreateFromHdc(targetDc);
