@@ -1,7 +1,8 @@
 #pragma once
 // Drawing helpers that every skin painter shares: window colours to GDI+ colours, the rounded-rectangle
-// and tab outlines, halo and glow text, and text measuring. They keep no state: every graphics object they
-// make is deleted before they return, and a graphics context handed in stays the caller's.
+// and tab outlines, halo and glow text, and text measuring. Every graphics object they make is deleted before
+// they return, but for the text styles, glow pictures and measuring context they take from the drawing cache
+// (skin_draw_cache.h); a graphics context handed in stays the caller's.
 #include <windows.h>
 
 #include <string>

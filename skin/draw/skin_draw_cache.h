@@ -1,10 +1,10 @@
 #pragma once
-// A cache of the GDI+ objects the frame's painters reuse from one draw to the next: text styles by their description,
-// pictures decoded from bytes by those bytes, and finished pictures (a text's glow) by a key naming
-// everything they are drawn from. They are kept until SkinDraw_ReleaseCache, which the skin's shutdown
-// runs before GDI+ goes down. GUI thread only. Each kind has its own table, emptied when full: a style
-// handed out stays valid until the next SkinDraw_CachedTextStyle, a decoded picture until the next
-// SkinDraw_CachedImage, a kept picture until the next SkinDraw_CachePicture, and all until SkinDraw_ReleaseCache.
+// A cache of the GDI+ objects the skin's painters (frame, control skins, widgets) reuse from one draw to the
+// next: text styles by their description, pictures decoded from bytes by those bytes, and finished pictures (a text's
+// glow) by a key naming everything they are drawn from. They are kept until SkinDraw_ReleaseCache, which the skin's
+// shutdown runs before GDI+ goes down. GUI thread only. Each kind has its own table, emptied when full: a style handed
+// out stays valid until the next SkinDraw_CachedTextStyle, a decoded picture until the next SkinDraw_CachedImage, a
+// kept picture until the next SkinDraw_CachePicture, and all until SkinDraw_ReleaseCache.
 #include <windows.h>
 
 #include <cstdint>

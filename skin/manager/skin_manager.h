@@ -22,7 +22,7 @@ public:
     SkinManager &operator=(const SkinManager &) = delete;
 
     // Hands every form still skinned its own procedure back (Skin_ReleaseSkinnedForms), releases the
-    // application icon and shuts GDI+ down unless that happened already (token 0).
+    // application icon and the drawing cache and shuts GDI+ down unless that happened already (token 0).
     void Shutdown();
     // Child skinning as given; a given veil alpha turns see-through children on with that veil,
     // none turns them off with the veil 160. Track-bar frames default to on. Nothing is repainted.

@@ -1,8 +1,9 @@
 #pragma once
 // SkinListView: a self-drawn list on a host window of a skinned form, in report mode (rows of columns with
 // an optional header, cell buttons, a second text line, a window hosted in one cell, both scroll bars) or
-// grid mode (icon cells in rows, the vertical bar only). It subclasses the host after its two embedded bars,
-// so the host's messages reach the list, then the vertical bar, then the horizontal bar, then the host. It
+// grid mode (icon cells in rows, the vertical bar only). In report mode it subclasses the host after its two
+// embedded bars, so the host's messages reach the list, then the vertical bar, then the horizontal bar, then
+// the host; in grid mode it subclasses the host first, so they reach the vertical bar, then the list. It
 // draws into a back buffer that holds the background under the host and copies it to the screen.
 // Items and columns are numbered from 1; a number outside 1..count is refused with a neutral result.
 // Handlers are ControlCallback routines fired through Skin_CallRoutineWithArgs after the list's own state
