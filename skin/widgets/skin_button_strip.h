@@ -121,6 +121,8 @@ private:
     void PlaceItem(ButtonStripItem &item, int position) const;
     // No button keeps the hover look into the next full render.
     void ForgetHover();
+    // Every pressed button is lifted and drawn, and so is the button `alsoDraw` (0 for none), each once.
+    void LiftPressedItems(int alsoDraw = 0);
     // The hot button, if any, loses the hover look on screen.
     void LeaveHotItem();
     void OnMouseMove(LPARAM lParam);

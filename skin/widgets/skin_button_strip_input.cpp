@@ -31,20 +31,33 @@ LRESULT ButtonStrip::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         OnPress(lParam);
         break;
     case WM_LBUTTONUP:
-        if (ButtonStripItem *item = Item(itemUnderMouse))
-        {
-            item->pressed = 0;
-            DrawItem(itemUnderMouse);
-        }
+        // The pointer may have moved off the pressed button before the release.
+        LiftPressedItems();
         break;
-    case WM_MOUSELEAVE:
+    case WM_MOUSELEAVE: {
         ReleaseCapture();
-        LeaveHotItem();
+        const int left = hotItem;
+        ForgetHover();
+        // The release may come outside the host, where the strip never hears of it.
+        LiftPressedItems(left);
         break;
+    }
     default:
         break;
     }
     return CallWindowProcA(previousProc, window, message, wParam, lParam);
+}
+
+void ButtonStrip::LiftPressedItems(int alsoDraw)
+{
+    for (int position = 1; position <= static_cast<int>(items.size()); ++position)
+    {
+        ButtonStripItem &item = items[static_cast<size_t>(position - 1)];
+        if (item.pressed == 0 && position != alsoDraw)
+            continue;
+        item.pressed = 0;
+        DrawItem(position);
+    }
 }
 
 void ButtonStrip::LeaveHotItem()

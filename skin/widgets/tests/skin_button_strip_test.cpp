@@ -23,6 +23,12 @@ POINT LowSpot(int button)
     return POINT{kLeft[button - 1] + 5, kHostHeight - 3 - 6};
 }
 
+// High in a button, where the pressed pill starts in the selection colour and the hover pill in white.
+POINT HighSpot(int button)
+{
+    return POINT{kLeft[button - 1] + 30, 5};
+}
+
 bool Highlighted(COLORREF pixel)
 {
     return GetBValue(pixel) > GetRValue(pixel) + 60;
@@ -130,6 +136,49 @@ TEST_F(ButtonStripTest, APressReportsTheButtonUnderThePressPoint)
         EXPECT_EQ(strip.GetSelectedItem(), c.selected) << c.name;
         for (const ButtonStripItem &item : strip.items)
             EXPECT_EQ(item.pressed, 0) << c.name << ": the release lifts every button";
+        DestroyWindow(host);
+    }
+}
+
+// A press on button 1 of a strip that is not selectable, ended away from it: no button stays pressed, on
+// screen at once, in the next render or when the pointer comes back.
+TEST_F(ButtonStripTest, APressEndsWhereverThePointerGoes)
+{
+    struct Case
+    {
+        const char *name;
+        bool leaves; // the pointer leaves the host instead of a release at (x, y)
+        int x, y;
+    } cases[] = {
+        {"released over button 2", false, kLeft[1] + 30, 20}, {"released between buttons 1 and 2", false, 63, 20},
+        {"released right of the strip", false, 250, 20},      {"released outside the host", false, kHostWidth + 20, 20},
+        {"the pointer leaves the host", true, 0, 0},
+    };
+    for (const Case &c : cases)
+    {
+        AttachStrip(0);
+        Render();
+        Move(kLeft[0] + 30, 20);
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, Test_Point(kLeft[0] + 30, 20));
+        ASSERT_TRUE(Highlighted(ScreenPixel(HighSpot(1)))) << c.name << ": button 1 is drawn pressed";
+        if (c.leaves)
+        {
+            Send(WM_MOUSELEAVE);
+        }
+        else
+        {
+            Send(WM_MOUSEMOVE, MK_LBUTTON, Test_Point(c.x, c.y));
+            Send(WM_LBUTTONUP, 0, Test_Point(c.x, c.y));
+        }
+        for (const ButtonStripItem &item : strip.items)
+            EXPECT_EQ(item.pressed, 0) << c.name;
+        EXPECT_FALSE(Highlighted(ScreenPixel(HighSpot(1)))) << c.name << ": drawn lifted at once";
+        strip.Invalidate();
+        Render();
+        EXPECT_FALSE(Highlighted(BufferPixel(HighSpot(1).x, HighSpot(1).y))) << c.name << ": and in the next render";
+        Move(kLeft[0] + 30, 20);
+        EXPECT_FALSE(Highlighted(ScreenPixel(HighSpot(1)))) << c.name << ": and when hovered again";
+        EXPECT_TRUE(Highlighted(ScreenPixel(LowSpot(1)))) << c.name << ": which shows the hover look";
         DestroyWindow(host);
     }
 }
