@@ -3,9 +3,11 @@
 // draws into a back buffer that holds the background under the host, fades a hover highlight on a 20 ms timer
 // (id = the host handle) and reports clicks to ControlCallback routines (one argument: the 1-based item number),
 // fired through Skin_CallRoutineWithArgs after the bar's own state change. Tab mode keeps one item selected
-// and shows its page window; toggle mode flips checkable items. Items are numbered from 1; a number outside
-// 1..count is refused everywhere. The host's WM_NCDESTROY ends the bar's life there and leaves the object
-// ready to attach to another host; a click handler may destroy the host, which ends the click there.
+// and shows its page window; toggle mode flips checkable items. A press holds the mouse until its release, so
+// that a press may leave the bar and come back; the release clicks the item under it. Items are numbered from
+// 1; a number outside 1..count is refused everywhere. The host's WM_NCDESTROY ends the bar's life there and
+// leaves the object ready to attach to another host; a click handler may destroy the host, which ends the
+// click there.
 // GUI thread only.
 #include <windows.h>
 
@@ -164,6 +166,6 @@ private:
     void FinishFadeOut();
     void FadeTick(HWND window);
     void ShowPage(int item, int command);
-    // The host's final destroy message: timer, back buffer, tooltip window and held press go.
+    // The host's final destroy message: timer, back buffer, tooltip window, held press and mouse go.
     void EndOnHost(HWND window);
 };

@@ -7,7 +7,7 @@
 
 namespace
 {
-// Fades and held presses end when the pointer leaves; the fade timer's id is the host handle.
+// The fade timer's id is the host handle.
 UINT_PTR FadeTimerId(HWND window)
 {
     return reinterpret_cast<UINT_PTR>(window);
@@ -47,8 +47,9 @@ LRESULT NavBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         tracking = 0;
         fadeIn = {};
         mouseItem = 0;
-        // The button may come up outside the host, where the bar never hears of it.
-        buttonDown = 0;
+        // A press holds the mouse and goes on; without it the release would come where the bar never hears.
+        if (GetCapture() != window)
+            buttonDown = 0;
         if (hotItem > 0)
         {
             FinishFadeOut();
@@ -67,18 +68,26 @@ LRESULT NavBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             GfxGraphics graphics;
             DrawItem(mouseItem, graphics, 0, 0, 1);
         }
+        // The release comes to the bar wherever the pointer is then.
+        SetCapture(window);
         buttonDown = 1;
         break;
     case WM_LBUTTONUP:
         if (buttonDown != 0)
         {
+            buttonDown = 0;
+            if (GetCapture() == window)
+                ReleaseCapture();
             OnClick(lParam);
             // A handler that destroyed the host has reset the bar, and may have attached it elsewhere: the
             // window and the procedure held for it are gone.
             if (host != window)
                 return 0;
-            buttonDown = 0;
         }
+        break;
+    case WM_CAPTURECHANGED:
+        // Another window took the mouse: the press is given up.
+        buttonDown = 0;
         break;
     default:
         break;
@@ -88,6 +97,8 @@ LRESULT NavBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 void NavBar::EndOnHost(HWND window)
 {
+    if (GetCapture() == window)
+        ReleaseCapture();
     KillTimer(window, FadeTimerId(window));
     Skin_ReleaseBackBufferDC(backBuffer);
     backBuffer = nullptr;

@@ -1,5 +1,5 @@
-// The navigation bar by sent messages: presses, selection from code, fades stepped by its timer, numbers
-// beyond the count after a removal, docked pages, refused re-attachment and the end of its hosts.
+// The navigation bar by sent messages: presses and the mouse they hold, selection from code, fades stepped by its
+// timer, numbers beyond the count after a removal, docked pages, refused re-attachment and the end of its hosts.
 #include <windows.h>
 
 #include <algorithm>
@@ -97,6 +97,7 @@ enum class Step
     Down,
     Up,
     Leave,
+    TakeCapture, // another window takes the mouse
 };
 
 struct MouseStep
@@ -124,12 +125,26 @@ TEST_F(NavBarTest, PressesInTheMainConfigurationFireTheNewlySelectedItemOnce)
         {"item 3's top edge", {{Step::Press, middle3, 0}}, {3}},
         {"item 3's bottom edge", {{Step::Press, middle3, 65}}, {3}},
         {"the gap after the last item", {{Step::Press, 6 * kItemStride + 88, 30}}, {}},
+        {"a press that leaves and comes back over its item",
+         {{Step::Move, middle3, 30},
+          {Step::Down, middle3, 30},
+          {Step::Leave, 0, 0},
+          {Step::MoveHeld, middle3, -20},
+          {Step::MoveHeld, middle3, 30},
+          {Step::Up, middle3, 30}},
+         {3}},
         {"a press released outside, then a release over the bar",
          {{Step::Move, middle3, 30},
           {Step::Down, middle3, 30},
           {Step::Leave, 0, 0},
+          {Step::MoveHeld, middle3, -20},
+          {Step::Up, middle3, -20},
           {Step::MoveHeld, middle3, 30},
           {Step::Up, middle3, 30}},
+         {}},
+        {"a press from outside released over the bar", {{Step::MoveHeld, middle3, 30}, {Step::Up, middle3, 30}}, {}},
+        {"a press whose mouse another window takes",
+         {{Step::Move, middle3, 30}, {Step::Down, middle3, 30}, {Step::TakeCapture, 0, 0}, {Step::Up, middle3, 30}},
          {}},
     };
     for (const Case &c : cases)
@@ -157,10 +172,39 @@ TEST_F(NavBarTest, PressesInTheMainConfigurationFireTheNewlySelectedItemOnce)
             case Step::Leave:
                 Send(WM_MOUSELEAVE);
                 break;
+            case Step::TakeCapture:
+                SetCapture(Form());
+                break;
             }
         EXPECT_EQ(g_notedArguments, c.fired) << c.name;
+        EXPECT_EQ(bar.buttonDown, 0) << c.name;
+        EXPECT_NE(GetCapture(), host) << c.name << ": the bar holds the mouse no longer";
+        ReleaseCapture();
         DestroyWindow(host);
     }
+}
+
+// A press holds the mouse, so that the bar hears its release wherever it comes, until the release or the
+// host's end.
+TEST_F(NavBarTest, APressHoldsTheMouseUntilTheReleaseOrTheHostsEnd)
+{
+    AttachMainBar();
+    Render();
+    Move(40, 30);
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, Test_Point(40, 30));
+    EXPECT_EQ(GetCapture(), host);
+    Send(WM_MOUSELEAVE);
+    EXPECT_EQ(GetCapture(), host) << "leaving keeps the press";
+    EXPECT_EQ(bar.buttonDown, 1);
+    Send(WM_LBUTTONUP, 0, Test_Point(40, -20));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(bar.buttonDown, 0);
+
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, Test_Point(40, 30));
+    ASSERT_EQ(GetCapture(), host);
+    DestroyWindow(host);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(bar.buttonDown, 0);
 }
 
 TEST_F(NavBarTest, SelectItemFromCodeSetsTheCheckedLookAndFiresOnlyWhenChecking)
