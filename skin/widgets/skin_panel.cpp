@@ -191,6 +191,9 @@ LRESULT SkinPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         StopAnimation();
         const WNDPROC previous = oldWindowProc;
         Reset();
+        // The next host starts without a picture and without the pointer over it.
+        dirty = 1;
+        hovering = 0;
         return CallWindowProcA(previous, window, message, wParam, lParam);
     }
     default:

@@ -6,7 +6,8 @@
 // children (a host with children is registered as a container and marked Wxk_Zpf) take their backgrounds
 // from the panel. An animated picture may play inside a rectangle on a worker thread that draws straight
 // onto the host's window DC. Items are numbered from 1; a number outside 1..count is refused. The host's
-// WM_NCDESTROY stops the animation and resets the panel. GUI thread only, except AnimationThread.
+// WM_NCDESTROY stops the animation and resets the panel, which may then attach to another host and renders on
+// that host's first paint. GUI thread only, except AnimationThread.
 #include <windows.h>
 
 #include <atomic>

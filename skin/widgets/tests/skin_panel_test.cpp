@@ -1,6 +1,6 @@
 // The skinned panel's surface: a tab control whose page's container takes its background from the panel,
-// the main program's attach, hosts without children, content rectangles, the etched line, the edge glow,
-// picture layouts and the gradient overlay.
+// the main program's attach, a panel attached again after its host ended, hosts without children, content
+// rectangles, the etched line, the edge glow, picture layouts and the gradient overlay.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -113,6 +113,27 @@ TEST_F(PanelTest, TheFinalDestroyReachesTheReplacedProcedureAndReleasesTheBuffer
     EXPECT_EQ(Test_BackBufferHandles(buffer).dc, nullptr);
     EXPECT_EQ(panel.GetWindow(), nullptr);
     EXPECT_EQ(panel.GetTextItemCount(), 0);
+}
+
+// The host ends while the pointer is over it; the panel attached to the next host renders on that host's
+// first paint and is not left hovering.
+TEST_F(PanelTest, APanelAttachedAgainPaintsOnItsFirstPaintAndHoversAfresh)
+{
+    AttachPanel(120, 60, PanelShape_Rectangle, PanelEdgeSide_None, 1);
+    Paint();
+    SendMessageA(host, WM_MOUSEHOVER, 0, Test_Point(5, 5));
+    ASSERT_EQ(panel.hovering, 1);
+    DestroyWindow(host);
+
+    AttachPanel(120, 60, PanelShape_Rectangle, PanelEdgeSide_None, 0, 0, Test_IconPng(4, kRed),
+                PanelImageLayout_Stretch);
+    EXPECT_EQ(panel.hovering, 0) << "the new host's first move tracks the pointer";
+    Paint();
+    const HDC buffer = Skin_GetPropHandle<HDC>(host, SkinProp::Wxk_Cj);
+    ASSERT_NE(Test_BackBufferHandles(buffer).dc, nullptr) << "the first paint renders";
+    EXPECT_TRUE(Test_NearColour(PixelOf(buffer, 60, 30), kRed)) << std::hex << PixelOf(buffer, 60, 30);
+    EXPECT_TRUE(Test_NearColour(ScreenPixel(60, 30), kRed))
+        << "and shows the picture: " << std::hex << ScreenPixel(60, 30);
 }
 
 TEST_F(PanelTest, AHostWithoutChildrenIsNeitherRegisteredNorMarkedEvenWhenAChildComesLater)
