@@ -83,6 +83,7 @@ void SkinListView::AttachReport(HWND newHost, int rows, int header, int multiple
     hBar.SetScrollHandler(scrollEntry);
     vBar.Attach(newHost, 0, 1, 100, 1, 10, 1, fill, fillAlpha);
     vBar.SetScrollHandler(scrollEntry);
+    ShowBars();
     dirty = 1;
     oldWndProc = SkinWidget_SubclassHost(newHost, wndProcThunk);
 }
@@ -104,6 +105,13 @@ void SkinListView::AttachGrid(HWND newHost, int multiple, int frame, COLORREF fi
     oldWndProc = SkinWidget_SubclassHost(newHost, wndProcThunk);
     vBar.Attach(newHost, 0, 1, 100, 1, 10, 1, fill, fillAlpha);
     vBar.SetScrollHandler(scrollEntry);
+    ShowBars();
+}
+
+void SkinListView::ShowBars()
+{
+    vBar.SetShown(vBarVisible != 0);
+    hBar.SetShown(hBarVisible != 0);
 }
 
 void SkinListView::Reset()
