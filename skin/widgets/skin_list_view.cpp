@@ -2,6 +2,9 @@
 // and the copy of the kept buffer to the host.
 #include "skin/widgets/skin_list_view.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "skin/helpers/skin_window_utils.h"
 #include "skin/widgets/skin_widget_host.h"
 
@@ -80,6 +83,7 @@ void SkinListView::AttachReport(HWND newHost, int rows, int header, int multiple
     hBar.SetScrollHandler(scrollEntry);
     vBar.Attach(newHost, 0, 1, 100, 1, 10, 1, fill, fillAlpha);
     vBar.SetScrollHandler(scrollEntry);
+    ShowBars();
     dirty = 1;
     oldWndProc = SkinWidget_SubclassHost(newHost, wndProcThunk);
 }
@@ -101,6 +105,13 @@ void SkinListView::AttachGrid(HWND newHost, int multiple, int frame, COLORREF fi
     oldWndProc = SkinWidget_SubclassHost(newHost, wndProcThunk);
     vBar.Attach(newHost, 0, 1, 100, 1, 10, 1, fill, fillAlpha);
     vBar.SetScrollHandler(scrollEntry);
+    ShowBars();
+}
+
+void SkinListView::ShowBars()
+{
+    vBar.SetShown(vBarVisible != 0);
+    hBar.SetShown(hBarVisible != 0);
 }
 
 void SkinListView::Reset()
@@ -268,10 +279,22 @@ bool SkinListView::InsertColumn(int columnWidth, const std::string &title, const
         column.title = title;
         column.buttonColour = kind == 1 ? buttonColour : 0;
         if (position == -1)
+        {
             columns.push_back(std::move(column));
+        }
         else
+        {
             columns.insert(columns.begin() + (position - 1), std::move(column));
-        // The new empty cell goes at the end of each item's cells: column 1 keeps the item's own content.
+            // The new empty cell takes its column's place, so every other column keeps its texts. Column 1
+            // shows the item's own content, so a column inserted before it leaves the old column 1, now
+            // column 2, with the empty cell.
+            const size_t place = position >= 2 ? static_cast<size_t>(position - 2) : 0;
+            if (columns.size() >= 2)
+                for (SkinListViewItem &item : items)
+                    item.cells.insert(item.cells.begin() +
+                                          static_cast<std::ptrdiff_t>(std::min(place, item.cells.size())),
+                                      SkinListViewCell{});
+        }
         MatchCellsToColumns();
     }
     Refresh();

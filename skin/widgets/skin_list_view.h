@@ -144,10 +144,11 @@ public:
     // Copies the back buffer to the host through a window DC of its own; `dc` stays the caller's.
     void Present(HDC dc);
 
-    // Drawing (skin_list_view_report.cpp, skin_list_view_grid.cpp). A full render replaces the back buffer
-    // and copies it to `dc` or to a DC got for the host. Outside a render (inRender false) a row, cell or
-    // header cell is drawn over its restored background in the kept buffer with `graphics` (a fresh object)
-    // created on it, and only its rectangle is copied to the window; before the first render nothing shows.
+    // Drawing (skin_list_view_report.cpp, skin_list_view_grid.cpp). A full render replaces the back buffer,
+    // hands it to the shown bars and copies it to `dc` or to a DC got for the host. Outside a render
+    // (inRender false) a row, cell or header cell is drawn over its restored background in the kept buffer
+    // with `graphics` (a fresh object) created on it, and only its rectangle is copied to the window; before
+    // the first render nothing shows.
     void RenderGrid(HDC dc = nullptr);
     void RenderReport(HDC dc = nullptr);
     // The full render of the list's mode.
@@ -288,8 +289,11 @@ private:
     void ClearHover(int item);
     // The row meets the strip from topMargin to height.
     bool MeetsBand(int item) const;
-    // Both bars' hit test: the vertical one first, then the horizontal one.
+    // Both bars' hit test: the vertical one first, then the horizontal one. Hidden bars hit nothing.
     ScrollBarPart BarPartAt(int x, int y) const;
+    // Each bar shown or hidden as vBarVisible and hBarVisible say; a hidden bar takes no input and keeps
+    // no target into the back buffer.
+    void ShowBars();
     // Every item's cells brought to one per column after the first.
     void MatchCellsToColumns();
     // Copies the area of the back buffer to the host through a DC with its visible children clipped out.

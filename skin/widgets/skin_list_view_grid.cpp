@@ -55,6 +55,7 @@ void SkinListView::LayoutGrid()
         vBarVisible = 0;
         vBar.SetRange(std::nullopt, std::nullopt, std::nullopt, std::nullopt, 1);
     }
+    ShowBars();
 }
 
 void SkinListView::PositionGridItems(int start)
@@ -102,8 +103,8 @@ void SkinListView::RenderGrid(HDC dc)
             if (rect.x - static_cast<float>(width) > kTolerance || rect.y - static_cast<float>(height) > kTolerance)
                 break;
         }
-        if (vBarVisible != 0)
-            vBar.SetHostDc(backBufferDc);
+        // A hidden bar takes no buffer: it keeps no target into one a later render releases.
+        vBar.SetHostDc(backBufferDc);
     }
     FinishRender(dc, w, h);
 }

@@ -141,11 +141,9 @@ void SkinListView::EndOnHost()
 
 ScrollBarPart SkinListView::BarPartAt(int x, int y) const
 {
-    // A hidden bar takes no presses and no hover from the rows under its strip.
-    const ScrollBarPart vertical = vBarVisible != 0 ? vBar.HitTest(x, y) : ScrollBarPart_None;
-    if (vertical != ScrollBarPart_None)
-        return vertical;
-    return hBarVisible != 0 ? hBar.HitTest(x, y) : ScrollBarPart_None;
+    // A hidden bar hits nothing: the rows under its strip keep their presses and hover.
+    const ScrollBarPart vertical = vBar.HitTest(x, y);
+    return vertical != ScrollBarPart_None ? vertical : hBar.HitTest(x, y);
 }
 
 void SkinListView::RedrawItem(int item)
@@ -277,7 +275,7 @@ void SkinListView::OnMouseDown(WPARAM keys, LPARAM lParam)
         setSelected(anchorItem, 0);
         setSelected(currentItem, 1);
     }
-    else if (currentItem < 1 && !(vBarVisible != 0 && vBar.HitTest(x, y) >= 0))
+    else if (currentItem < 1 && vBar.HitTest(x, y) < 0)
     {
         ClearSelection();
     }

@@ -110,5 +110,6 @@ void SkinListView::LayoutReport(int firstItem)
         const RECT track = hBar.GetPartRects().track;
         hBar.SetThumbLength(ThumbLength(track.right - track.left, width - leftMargin - v18, leftMargin + totalWidth));
     }
+    ShowBars();
     PlaceHostedWindow();
 }

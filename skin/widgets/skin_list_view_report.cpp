@@ -111,10 +111,9 @@ void SkinListView::RenderReport(HDC dc)
             if (rect.x - static_cast<float>(width) > 1e-7f || rect.y - static_cast<float>(height) > 1e-7f)
                 break;
         }
-        if (vBarVisible != 0)
-            vBar.SetHostDc(backBufferDc);
-        if (hBarVisible != 0)
-            hBar.SetHostDc(backBufferDc);
+        // A hidden bar takes no buffer: it keeps no target into one a later render releases.
+        vBar.SetHostDc(backBufferDc);
+        hBar.SetHostDc(backBufferDc);
     }
     FinishRender(dc, w, h);
 }

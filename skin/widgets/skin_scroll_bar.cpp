@@ -58,6 +58,7 @@ void SkinScrollBar::Attach(HWND newHost, int standAlone, int low, int high, int 
     if (vertical_ || embedded == 0)
         Length(thumbRect) = 30.0f;
     host = newHost;
+    shown = 1;
     Layout();
     PlaceThumb();
     dirty = 1;
@@ -118,8 +119,27 @@ void SkinScrollBar::PlaceThumb()
 
 void SkinScrollBar::SetHostDc(HDC dc)
 {
+    if (shown == 0)
+        return;
     targetDc = dc;
     Refresh();
+}
+
+void SkinScrollBar::SetShown(bool show)
+{
+    if (embedded == 0)
+        return;
+    shown = show ? 1 : 0;
+    if (show)
+        return;
+    // The owner may release the DC it handed over while the bar is hidden.
+    targetDc = nullptr;
+    if (heldAction == ScrollAction_ThumbDrag && GetCapture() == host)
+        ReleaseCapture();
+    buttonDown = 0;
+    heldAction = ScrollAction_None;
+    hotPart = ScrollBarPart_None;
+    lastHotPart = ScrollBarPart_None;
 }
 
 void SkinScrollBar::Refresh()
@@ -281,6 +301,8 @@ ScrollBarPartRects SkinScrollBar::GetPartRects() const
 
 ScrollBarPart SkinScrollBar::HitTest(int x, int y) const
 {
+    if (shown == 0)
+        return ScrollBarPart_None;
     const float px = static_cast<float>(x);
     const float py = static_cast<float>(y);
     if (Contains(thumbRect, px, py))
@@ -332,4 +354,5 @@ void SkinScrollBar::Detach()
     trackAlpha = 0;
     minimum = maximum = position = lineStep = pageStep = 0;
     scrollHandler = 0;
+    shown = 0;
 }

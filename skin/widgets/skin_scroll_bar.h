@@ -4,7 +4,8 @@
 // host's messages (timer 1 at 10 ms on the host, shared by the bars of one host), paints in the theme colour
 // and reports each scroll step's new position to its handler through Skin_CallRoutineWithArgs.
 // Stand-alone: the bar is the whole host and keeps its own back buffer. Embedded: a 17-pixel strip at the
-// host's right (bottom) edge, painted into the DC the host's owner hands over with SetHostDc.
+// host's right (bottom) edge, painted into the DC the host's owner hands over with SetHostDc while the owner
+// shows it (SetShown); a hidden bar keeps no DC, paints nothing and takes no input.
 // A range whose maximum is not above its minimum, or a track leaving the thumb no travel, keeps the thumb at
 // its start and makes a drag give the minimum. Coordinates are host client coordinates. GUI thread only.
 #include <windows.h>
@@ -56,21 +57,26 @@ public:
     void Init();
     // The host's window procedure while attached, reached through wndProcThunk.
     LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // Stores the range and options, lays the bar out, starts timer 1 and subclasses the host. A track colour
-    // not given is the platform's window background colour. Refused while the bar is attached (the bar would
-    // pass the host's messages to itself).
+    // Stores the range and options, lays the bar out, starts timer 1 and subclasses the host; the bar is
+    // shown. A track colour not given is the platform's window background colour. Refused while the bar is
+    // attached (the bar would pass the host's messages to itself).
     void Attach(HWND host, int standAlone = 0, int minimum = 1, int maximum = 100, int lineStep = 1, int pageStep = 10,
                 int position = 1, std::optional<COLORREF> trackColour = std::nullopt, int trackAlpha = 0);
     // Measures the host's window rectangle and places the rectangles; track length and thumb position and
     // length stay.
     void Layout();
     void PlaceThumb();
-    // The DC an embedded bar paints into; it stays the owner's. Repaints.
+    // The DC an embedded bar paints into; it stays the owner's. Repaints. A hidden bar keeps none.
     void SetHostDc(HDC dc);
+    // Embedded bars: the owner shows or hides the bar. Hiding drops the DC the owner handed over and ends a
+    // held press, its repeat and a drag's capture; a hidden bar paints nothing, hits nothing and leaves the
+    // host's input messages to the host. A stand-alone bar is its whole host and stays shown.
+    void SetShown(bool show);
     // Stand-alone: copies the back buffer to the host through a window DC of its own; `dc` stays the caller's.
     void Present(HDC dc);
     void SetHotPart(ScrollBarPart part);
-    // Draws the bar into targetDc and copies its rectangle to `dc` (or to the host's window DC).
+    // Draws the bar into targetDc and copies its rectangle to `dc` (or to the host's window DC); nothing while
+    // hidden.
     void Paint(HDC dc = nullptr);
     void Refresh();
     // With a value: stores it unclamped (stand-alone: places the thumb and refreshes). Returns the position.
@@ -84,7 +90,7 @@ public:
     // minimum or maximum, else 1.
     int Scroll(LPARAM argument, std::optional<ScrollAction> action = std::nullopt);
     ScrollBarPartRects GetPartRects() const;
-    // Edges included; thumb first, then the buttons, then the track.
+    // Edges included; thumb first, then the buttons, then the track. A hidden bar: none.
     ScrollBarPart HitTest(int x, int y) const;
     void SetScrollHandler(INT_PTR routine);
     void BeginThumbDrag(LPARAM lParam);
@@ -123,6 +129,8 @@ public:
     INT_PTR scrollHandler = 0;
     ScrollBarPart hotPart = static_cast<ScrollBarPart>(0);
     ScrollBarPart lastHotPart = static_cast<ScrollBarPart>(0);
+    // 1 from Attach until SetShown hides the bar or Detach.
+    int32_t shown = 0;
 
 protected:
     explicit SkinScrollBar(bool vertical);

@@ -5,8 +5,30 @@
 #include "skin/widgets/skin_scroll_bar.h"
 #include "skin/widgets/skin_widget_host.h"
 
+namespace
+{
+// The messages a hidden bar leaves to the host.
+bool IsInput(UINT message)
+{
+    switch (message)
+    {
+    case WM_TIMER:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSELEAVE:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 LRESULT SkinScrollBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (shown == 0 && IsInput(message))
+        return CallWindowProcA(oldWndProc, window, message, wParam, lParam);
     const int x = static_cast<short>(Skin_LoWord(lParam));
     const int y = static_cast<short>(Skin_HiWord(lParam));
     switch (message)

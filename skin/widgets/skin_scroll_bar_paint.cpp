@@ -59,6 +59,8 @@ void SkinScrollBar::PaintButton(GfxGraphics &graphics, const GfxRectF &b, bool h
 
 void SkinScrollBar::Paint(HDC dc)
 {
+    if (shown == 0)
+        return;
     const int x = static_cast<int>(trackRect.x);
     const int y = static_cast<int>(trackRect.y);
     const int w = static_cast<int>(trackRect.width);

@@ -88,6 +88,65 @@ TEST_F(ListViewTest, RecordEdgesAreRefusedOrKeptAsTheListSays)
     EXPECT_EQ(list.PlaceHostedWindow(1, 1, 1), 0) << "no hosted window yet";
 }
 
+// Four columns A..D, two items with a text in every cell and colours on every cell, then one more column
+// inserted at each place: each column keeps its texts and the new one is empty with no colours. Before
+// column 1 the item's own text stays in column 1 and the old column 1 shows the empty cells.
+TEST_F(ListViewTest, AnInsertedColumnGetsItsEmptyCellAtItsOwnPlace)
+{
+    struct Case
+    {
+        int position;
+        std::vector<std::string> titles;
+        std::vector<std::string> item1;
+    };
+    const Case cases[] = {
+        {-1, {"A", "B", "C", "D", "new"}, {"a1", "b1", "c1", "d1", ""}},
+        {1, {"new", "A", "B", "C", "D"}, {"a1", "", "b1", "c1", "d1"}},
+        {2, {"A", "new", "B", "C", "D"}, {"a1", "", "b1", "c1", "d1"}},
+        {3, {"A", "B", "new", "C", "D"}, {"a1", "b1", "", "c1", "d1"}},
+        {4, {"A", "B", "C", "new", "D"}, {"a1", "b1", "c1", "", "d1"}},
+    };
+    constexpr COLORREF kText = RGB(1, 2, 3);
+    constexpr COLORREF kBack = RGB(4, 5, 6);
+    for (const Case &c : cases)
+    {
+        host = AddHost(Form(), 20, 20, 400, 200);
+        list.AttachReport(host);
+        list.SetColumnTitle(1, "A");
+        for (const char *title : {"B", "C", "D"})
+            list.InsertColumn(60, title);
+        for (const char *item : {"1", "2"})
+        {
+            const int n = list.InsertItem(-1, {}, std::string("a") + item);
+            for (int column = 2; column <= 4; ++column)
+                list.SetItem(n, column, std::string(1, static_cast<char>('a' + column - 1)) + item);
+            list.SetItemColours(n, std::nullopt, kText, kBack);
+        }
+
+        ASSERT_TRUE(list.InsertColumn(30, "new", {}, 0, 0, c.position)) << c.position;
+        ASSERT_EQ(list.GetColumnCount(), 5) << c.position;
+        for (int column = 1; column <= 5; ++column)
+        {
+            const std::string &title = c.titles[static_cast<size_t>(column - 1)];
+            const std::string &text = c.item1[static_cast<size_t>(column - 1)];
+            EXPECT_EQ(list.columns[static_cast<size_t>(column - 1)].title, title) << c.position;
+            EXPECT_EQ(list.GetItemText(1, column), text) << c.position << " column " << title;
+            const std::string second = text.empty() ? "" : text.substr(0, 1) + "2";
+            EXPECT_EQ(list.GetItemText(2, column), second) << c.position << " column " << title;
+            if (column == 1)
+                continue;
+            for (const SkinListViewItem &item : list.items)
+            {
+                ASSERT_EQ(item.cells.size(), 4u) << c.position;
+                const SkinListViewCell &cell = item.cells[static_cast<size_t>(column - 2)];
+                EXPECT_EQ(cell.textColour, text.empty() ? kListViewNoColour : kText) << c.position << " " << title;
+                EXPECT_EQ(cell.backColour, text.empty() ? kListViewNoColour : kBack) << c.position << " " << title;
+            }
+        }
+        DestroyWindow(host);
+    }
+}
+
 // Five rows of 35 on a 175-pixel host exceed it by one pixel: the range's maximum is its minimum. Layout,
 // render, the wheel and a thumb drag keep the thumb at its start and the rows in place.
 TEST_F(ListViewTest, ABarWithoutSpanKeepsItsThumbAtTheStart)

@@ -1,6 +1,6 @@
 // The scroll bars by sent messages and ticks of timer 1: hold-to-repeat, the wheel, thumb drags and their
 // clamps, ranges that leave the thumb nothing to map, inclusive hit tests, the shared timer, painting into
-// the owner's DC and the end of a host.
+// the owner's DC, a hidden bar and the end of a host.
 #include <windows.h>
 
 #include <vector>
@@ -266,6 +266,47 @@ TEST_F(ScrollBarTest, EmbeddedBarsPaintIntoTheOwnersDcAndCopyTheirStrip)
     Send(WM_MOUSEMOVE, 0, Test_Point(kStripX, kThumbStart + 10));
     EXPECT_EQ(vertical.hotPart, ScrollBarPart_Thumb);
     EXPECT_EQ(horizontal.hotPart, ScrollBarPart_None);
+}
+
+// Hidden in the middle of a thumb drag: the capture and the owner's DC go, and until it shows again the bar
+// takes no DC, paints nothing and leaves presses, moves, ticks and the wheel alone.
+TEST_F(ScrollBarTest, AHiddenBarDropsItsDragAndDcAndTakesNoInputUntilShownAgain)
+{
+    AttachVertical();
+    Down(kStripX, kThumbStart + 10);
+    ASSERT_EQ(GetCapture(), host);
+    vertical.SetShown(false);
+    EXPECT_EQ(GetCapture(), nullptr) << "the drag's capture ends";
+    EXPECT_EQ(vertical.targetDc, nullptr);
+    EXPECT_EQ(vertical.heldAction, ScrollAction_None);
+    EXPECT_EQ(vertical.buttonDown, 0);
+
+    TestMemoryDc other{kHostSize, kHostSize, kOwnerFill};
+    vertical.SetHostDc(other.Dc());
+    EXPECT_EQ(vertical.targetDc, nullptr) << "a hidden bar keeps no DC";
+    EXPECT_EQ(PixelOf(other.Dc(), 185, 100), kOwnerFill) << "and paints nothing";
+    EXPECT_EQ(vertical.HitTest(kStripX, kThumbStart + 10), ScrollBarPart_None);
+    g_notedArguments.clear();
+    for (const POINT &press : {POINT{kStripX, kThumbStart + 10}, POINT{kStripX, 189}, POINT{kStripX, 120}})
+    {
+        Down(press.x, press.y);
+        EXPECT_NE(GetCapture(), host) << press.y;
+        EXPECT_EQ(vertical.heldAction, ScrollAction_None) << press.y;
+        Drag(press.x, press.y + 40);
+        Tick();
+        Send(WM_LBUTTONUP, 0, Test_Point(press.x, press.y + 40));
+    }
+    Send(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), Test_Point(kStripX, 100));
+    EXPECT_TRUE(g_notedArguments.empty()) << "no scroll step";
+    EXPECT_EQ(vertical.Position(), 1);
+    EXPECT_EQ(vertical.hotPart, ScrollBarPart_None);
+
+    vertical.SetShown(true);
+    vertical.SetHostDc(other.Dc());
+    EXPECT_NE(PixelOf(other.Dc(), 185, 100), kOwnerFill) << "shown again, it paints into the DC it is handed";
+    Down(kStripX, 189);
+    Tick();
+    EXPECT_EQ(vertical.Position(), 2);
 }
 
 TEST_F(ScrollBarTest, AStandAloneBarKeepsItsBufferUntilItsHostEndsAndAttachesAgain)
