@@ -54,19 +54,6 @@ void EraseClient(const ControlRecord &record, HDC dc)
     FillRect(dc, &client, EraseBrush(record, dc));
 }
 
-void PaintPicture(ControlRecord &record, HDC dc)
-{
-    RECT client;
-    GetClientRect(record.hwnd, &client);
-    FillRect(dc, &client, EraseBrush(record, dc));
-    if (record.picture.IsEmpty())
-        return;
-    if (record.def.flags & CtlFlag::StretchPicture)
-        record.picture.Draw(dc, 0, 0, client.right, client.bottom);
-    else
-        record.picture.Draw(dc, 0, 0, record.picture.Width(), record.picture.Height());
-}
-
 bool FireMouse(const MouseHandler &handler, MouseButton button, WPARAM wParam, LPARAM lParam)
 {
     if (!handler)
@@ -101,6 +88,19 @@ bool IsForwarded(UINT msg)
     }
 }
 } // namespace
+
+void Forms_PaintPicture(const ControlRecord &record, HDC dc)
+{
+    RECT client;
+    GetClientRect(record.hwnd, &client);
+    FillRect(dc, &client, EraseBrush(record, dc));
+    if (record.picture.IsEmpty())
+        return;
+    if (record.def.flags & CtlFlag::StretchPicture)
+        record.picture.Draw(dc, 0, 0, client.right, client.bottom);
+    else
+        record.picture.Draw(dc, 0, 0, record.picture.Width(), record.picture.Height());
+}
 
 LRESULT CALLBACK Forms_ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -169,7 +169,7 @@ LRESULT CALLBACK Forms_ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
         {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
-            PaintPicture(*record, dc);
+            Forms_PaintPicture(*record, dc);
             EndPaint(hwnd, &ps);
             return 0;
         }
@@ -177,7 +177,7 @@ LRESULT CALLBACK Forms_ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
     case WM_PRINTCLIENT:
         if (record->def.kind == ControlKind::PictureBox)
         {
-            PaintPicture(*record, reinterpret_cast<HDC>(wParam));
+            Forms_PaintPicture(*record, reinterpret_cast<HDC>(wParam));
             return 0;
         }
         break;
