@@ -75,9 +75,14 @@ TEST_F(FacesTest, RadiosAndCheckBoxesShowTheFaceAroundTheirText)
         COLORREF face; // the face's pixel beneath (x, y)
     };
     const Case cases[] = {
-        {"脸上单选框", 48, 1, kLeft},   {"脸上单选框", 100, 10, kRight}, {"脸上单选框", 30, 18, kLeft},
-        {"脸上选择框", 48, 18, kLeft},  {"脸上选择框", 100, 2, kRight},  {"脸上选择框", 70, 10, kRight},
-        {"空框单选框", 100, 10, Forms_WindowColour()}, {"窗体单选框", 100, 10, Forms_WindowColour()},
+        {"脸上单选框", 48, 1, kLeft},
+        {"脸上单选框", 100, 10, kRight},
+        {"脸上单选框", 30, 18, kLeft},
+        {"脸上选择框", 48, 18, kLeft},
+        {"脸上选择框", 100, 2, kRight},
+        {"脸上选择框", 70, 10, kRight},
+        {"空框单选框", 100, 10, Forms_WindowColour()},
+        {"窗体单选框", 100, 10, Forms_WindowColour()},
     };
     auto check = [&](const char *situation) {
         for (const Case &c : cases)
