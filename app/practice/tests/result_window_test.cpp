@@ -4,7 +4,11 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/main/main_window.h"
 #include "app/main/result_window_pictures.h"
@@ -40,13 +44,13 @@ TEST_F(ResultWindowTest, EachControlShowsItsPictureAtItsSize)
         const char *name;
         int width;
         int height;
-        bool button;
+        const char *caption; // nullptr: no button
     };
     const Case cases[] = {
-        {"得分统计图片框", 640, 480, false},
-        {"确定按钮", 80, 26, true},
-        {"取消按钮", 80, 26, true},
-        {"退出软件按钮", 26, 18, true},
+        {"得分统计图片框", 640, 480, nullptr},
+        {"确定按钮", 80, 26, "确定"},
+        {"取消按钮", 80, 26, "取消"},
+        {"退出软件按钮", 26, 18, "×"},
     };
     ASSERT_TRUE(Click("开始按钮"));
     ASSERT_TRUE(WithResultWindow(
@@ -62,9 +66,9 @@ TEST_F(ResultWindowTest, EachControlShowsItsPictureAtItsSize)
                 EXPECT_EQ(control.PictureHeight(), c.height) << c.name;
                 EXPECT_EQ(control.Width(), c.width) << c.name;
                 EXPECT_EQ(control.Height(), c.height) << c.name;
-                if (!c.button)
+                if (c.caption == nullptr)
                     continue;
-                // The button shows its picture, and no caption beside the words the picture holds.
+                // The button shows its picture in place of its caption, which the picture's words repeat.
                 EXPECT_NE(GetWindowLongPtrA(control.Handle(), GWL_STYLE) & BS_BITMAP, 0) << c.name;
                 auto image = reinterpret_cast<HBITMAP>(SendMessageA(control.Handle(), BM_GETIMAGE, IMAGE_BITMAP, 0));
                 ASSERT_EQ(GetObjectType(image), static_cast<DWORD>(OBJ_BITMAP)) << c.name;
@@ -72,12 +76,57 @@ TEST_F(ResultWindowTest, EachControlShowsItsPictureAtItsSize)
                 ASSERT_EQ(GetObjectA(image, sizeof(bitmap), &bitmap), static_cast<int>(sizeof(bitmap))) << c.name;
                 EXPECT_EQ(bitmap.bmWidth, c.width) << c.name;
                 EXPECT_EQ(bitmap.bmHeight, c.height) << c.name;
-                EXPECT_EQ(control.Text(), "") << c.name;
+                EXPECT_EQ(control.Text(), c.caption) << c.name;
             }
             ClickResult("退出软件按钮");
         }));
     EXPECT_FALSE(ResultWindow_Form().IsVisible());
     EXPECT_EQ(g_testIdle, 1);
+}
+
+// A button whose picture does not decode shows its caption: strokes darker than the button's face in its middle.
+TEST_F(ResultWindowTest, AButtonWhosePictureDoesNotDecodeShowsItsCaption)
+{
+    struct Case
+    {
+        const char *name;
+        RECT middle; // clear of the button's edge and focus mark
+        int strokes; // at least
+    };
+    const Case cases[] = {
+        {"确定按钮", {20, 7, 60, 20}, 40},
+        {"取消按钮", {20, 7, 60, 20}, 40},
+        {"退出软件按钮", {7, 5, 19, 14}, 8},
+    };
+    const char noPicture[] = "no picture";
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    ASSERT_TRUE(Click("开始按钮"));
+    ASSERT_TRUE(WithResultWindow(
+        [] {
+            Click("交卷按钮");
+        },
+        [&] {
+            for (const Case &c : cases)
+            {
+                Control button = ResultWindow_Form()[c.name];
+                EXPECT_FALSE(button.SetPicture(noPicture, sizeof noPicture)) << c.name;
+                RedrawWindow(button.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+                HDC dc = GetWindowDC(button.Handle());
+                int strokes = 0;
+                for (int y = c.middle.top; y < c.middle.bottom; ++y)
+                    for (int x = c.middle.left; x < c.middle.right; ++x)
+                    {
+                        const COLORREF pixel = GetPixel(dc, x, y);
+                        strokes += GetRValue(pixel) + 30 < GetRValue(face) && GetGValue(pixel) + 30 < GetGValue(face) &&
+                                           GetBValue(pixel) + 30 < GetBValue(face)
+                                       ? 1
+                                       : 0;
+                    }
+                ReleaseDC(button.Handle(), dc);
+                EXPECT_GE(strokes, c.strokes) << c.name;
+            }
+            ClickResult("取消按钮");
+        }));
 }
 
 // The window is not skinned: the radios draw through the forms run time, and the face shows around their text.
@@ -113,6 +162,80 @@ TEST_F(ResultWindowTest, RadiosShowTheFaceAroundTheirText)
             }
             ClickResult("取消按钮");
         }));
+}
+
+struct MarkCase
+{
+    const char *name;
+    MarkFile right;
+    MarkFile wrong;
+};
+
+// A set of three rows, answered right, answered wrong and not answered, listed with each mark whose
+// picture cannot be loaded written as text.
+TEST_F(ResultWindowTest, AMarkWhosePictureCannotBeLoadedIsWrittenAsText)
+{
+    const std::string set = g_exerciseSetKey;
+    ASSERT_EQ(set, "Lesson1音选日句子");
+    const std::string ofSet = "FROM lianxi WHERE id = 'Lesson1音选日句子'";
+    auto row = [&](int n) {
+        return "(SELECT rowid " + ofSet + " ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(n) + ")";
+    };
+    ASSERT_TRUE(ExecuteExerciseSql("DELETE " + ofSet + " AND rowid > " + row(2)));
+    ASSERT_TRUE(ExecuteExerciseSql("UPDATE lianxi SET nin = '正确' WHERE rowid = " + row(0)));
+    ASSERT_TRUE(ExecuteExerciseSql("UPDATE lianxi SET nin = '错误' WHERE rowid = " + row(1)));
+    ASSERT_TRUE(ExecuteExerciseSql("UPDATE lianxi SET nin = '您未做此题' WHERE rowid = " + row(2)));
+    const std::vector<std::string> results = ExerciseColumn(set, "nin"); // in the list's order
+    ASSERT_EQ(results.size(), 3u);
+    const std::vector<std::string> keys = ExerciseColumn(set, "biaoshi");
+
+    const MarkCase cases[] = {
+        {"both pictures", MarkFile::Picture, MarkFile::Picture},
+        {"the right mark missing", MarkFile::Missing, MarkFile::Picture},
+        {"the wrong mark not decoding", MarkFile::Picture, MarkFile::NoPicture},
+        {"both missing", MarkFile::Missing, MarkFile::Missing},
+    };
+    for (const MarkCase &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const bool rightAsText = c.right != MarkFile::Picture;
+        const bool wrongAsText = c.wrong != MarkFile::Picture;
+        const MarkPictureAside right(true, c.right);
+        const MarkPictureAside wrong(false, c.wrong);
+        ASSERT_TRUE(right.Done() && wrong.Done());
+        ASSERT_TRUE(WithResultWindow(
+            [&] {
+                ResultWindow_Show(MainWindow_Form().Handle(), keys);
+            },
+            [&] {
+                Control list = ResultWindow_Form()["题目列表框"];
+                ASSERT_EQ(list.RowCount(), 3);
+                auto images =
+                    reinterpret_cast<HIMAGELIST>(SendMessageA(list.Handle(), LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+                EXPECT_EQ(images != nullptr ? ImageList_GetImageCount(images) : 0,
+                          (rightAsText ? 0 : 1) + (wrongAsText ? 0 : 1));
+                std::vector<int> shown;
+                for (int r = 0; r < 3; ++r)
+                {
+                    const std::string &stored = results[r];
+                    std::string text = "未做";
+                    bool image = false;
+                    if (stored == "正确" || stored == "错误")
+                    {
+                        const bool asText = stored == "正确" ? rightAsText : wrongAsText;
+                        text = asText ? stored : "";
+                        image = !asText;
+                    }
+                    EXPECT_EQ(list.Cell(r, 3), text) << stored;
+                    EXPECT_EQ(list.CellImage(r, 3) >= 0, image) << stored;
+                    if (image)
+                        shown.push_back(list.CellImage(r, 3));
+                }
+                if (shown.size() == 2)
+                    EXPECT_NE(shown[0], shown[1]) << "the two marks are two pictures";
+                ClickResult("取消按钮");
+            }));
+    }
 }
 
 } // namespace
