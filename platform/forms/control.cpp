@@ -70,7 +70,8 @@ void PictureChanged(ControlRecord &record)
         return;
     }
     Forms_DropFace(record);
-    RedrawWindow(record.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    // Without WS_CLIPCHILDREN the box's children repaint too, over the new face.
+    InvalidateRect(record.hwnd, nullptr, TRUE);
 }
 } // namespace
 

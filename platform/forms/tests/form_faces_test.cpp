@@ -54,6 +54,11 @@ protected:
     {
         RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
+    // Paints what is waiting to be painted, nothing more.
+    void PaintPending()
+    {
+        RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
 
     Form form_{FormDef{"脸面", 420, 240, FormBorder::Fixed, FormStart::Manual, 30, 30},
                {
@@ -102,16 +107,17 @@ TEST_F(FacesTest, RadiosAndCheckBoxesShowTheFaceAroundTheirText)
     check("checks changed");
 }
 
+// The buttons follow a change of the face by themselves.
 TEST_F(FacesTest, ANewFaceShowsThroughAndNoFaceGivesTheFormsColourBack)
 {
     ASSERT_TRUE(form_["脸"].SetPicture(MakeIco(128, kRight, kLeft)));
-    Redraw();
+    PaintPending();
     HWND radio = form_["脸上单选框"].Handle();
     EXPECT_TRUE(NearColour(WindowPixel(radio, 48, 1), kRight, 8));
     EXPECT_TRUE(NearColour(WindowPixel(radio, 100, 10), kLeft, 8));
 
     form_["脸"].ClearPicture();
-    Redraw();
+    PaintPending();
     EXPECT_TRUE(NearColour(WindowPixel(radio, 48, 1), Forms_WindowColour(), 8));
     EXPECT_TRUE(NearColour(WindowPixel(radio, 100, 10), Forms_WindowColour(), 8));
 }
