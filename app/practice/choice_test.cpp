@@ -7,6 +7,7 @@
 #include "app/data/course_schema.h"
 #include "app/data/course_writes.h"
 #include "app/main/main_window.h"
+#include "app/practice/answer_mark.h"
 #include "app/practice/practice_hall.h"
 #include "app/main/program_state.h"
 #include "app/practice/result_window.h"
@@ -132,9 +133,7 @@ void ChoiceTest_CheckAnswer()
         return;
     Form &form = MainWindow_Form();
     bool right = kAnswerPrefix + g_chosenOption == form[kAnswerLabel].Text();
-    Control mark = form[kMark];
-    mark.LoadPictureFile(AnswerMarkPath(right));
-    mark.SetVisible(true);
+    AnswerMark_Show(form[kMark], right);
     g_sqlText = ExerciseQuestionQuery(g_currentItemKey);
     // Told before the automatic step starts, which would otherwise move on behind the box.
     if (!AnswerRecordWrite(MainWindow_Records(), g_currentItemKey, right ? kResultRight : kResultWrong, g_chosenOption))

@@ -9,6 +9,7 @@
 #include "app/data/course_queries.h"
 #include "app/data/course_schema.h"
 #include "app/data/course_writes.h"
+#include "app/practice/answer_mark.h"
 #include "app/practice/practice_hall.h"
 #include "app/main/program_state.h"
 #include "app/main/result_window_pictures.h"
@@ -16,6 +17,7 @@
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message_boxes.h"
+#include "platform/forms/picture_bitmap.h"
 
 namespace
 {
@@ -23,11 +25,15 @@ namespace
 const char kFace[] = "得分统计图片框";
 const char kList[] = "题目列表框";
 constexpr int kMarkColumn = 3; // after the question, the right answer and the chosen text
-enum MarkImage
+
+// The marks' places in the list's cell images, -1 for a mark whose picture cannot be loaded: that mark
+// is written as text.
+struct MarkImages
 {
-    kWrongImage = 0,
-    kRightImage = 1
+    int wrong = -1;
+    int right = -1;
 };
+MarkImages markImages;
 
 std::vector<ControlDef> Controls()
 {
@@ -54,10 +60,11 @@ std::vector<ControlDef> Controls()
          {{"题目", 242}, {"正确答案", 160}, {"您的答案", 160}, {"结果", 45}}},
         {ControlKind::RadioButton, "清空答题记录单选框", kFace, 24, 448, 112, 20, "清空答题记录", CtlFlag::Checked},
         {ControlKind::RadioButton, "错题重做单选框", kFace, 144, 448, 96, 20, "错题重做"},
-        // The buttons' pictures carry their words.
-        {ControlKind::ImageButton, "确定按钮", kFace, 456, 445, 80, 26, ""},
-        {ControlKind::ImageButton, "取消按钮", kFace, 544, 445, 80, 26, ""},
-        {ControlKind::ImageButton, "退出软件按钮", kFace, 610, 6, 26, 18, ""},
+        // The buttons' pictures carry their words and cover the captions, which show where a picture does
+        // not decode.
+        {ControlKind::ImageButton, "确定按钮", kFace, 456, 445, 80, 26, "确定"},
+        {ControlKind::ImageButton, "取消按钮", kFace, 544, 445, 80, 26, "取消"},
+        {ControlKind::ImageButton, "退出软件按钮", kFace, 610, 6, 26, 18, "×"},
     };
 }
 
@@ -89,12 +96,31 @@ std::vector<uint8_t> FileBytes(const std::string &path)
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// The mark pictures that decode become the list's cell images.
 void LoadMarkImages()
 {
-    std::vector<std::vector<uint8_t>> marks(2);
-    marks[kWrongImage] = FileBytes(AnswerMarkPath(false));
-    marks[kRightImage] = FileBytes(AnswerMarkPath(true));
-    ResultWindow_Form()[kList].SetCellImages(marks, 16, 16);
+    std::vector<std::vector<uint8_t>> pictures;
+    auto load = [&pictures](bool right) {
+        std::vector<uint8_t> bytes = FileBytes(AnswerMarkPath(right));
+        PictureBitmap picture;
+        if (!picture.Load(bytes.data(), bytes.size()))
+            return -1;
+        pictures.push_back(std::move(bytes));
+        return static_cast<int>(pictures.size()) - 1;
+    };
+    markImages.wrong = load(false);
+    markImages.right = load(true);
+    if (!ResultWindow_Form()[kList].SetCellImages(pictures, 16, 16))
+        markImages = MarkImages{};
+}
+
+void ShowMark(Control &list, int row, bool right)
+{
+    const int image = right ? markImages.right : markImages.wrong;
+    if (image >= 0)
+        list.SetCellImage(row, kMarkColumn, image);
+    else
+        list.SetCell(row, kMarkColumn, AnswerMark_Text(right));
 }
 
 void ShowPictures()
@@ -180,12 +206,12 @@ void ResultWindow_ShowResults()
         std::string result = PracticeHall_ReadField(records, kExerciseResult);
         if (result == kResultRight)
         {
-            list.SetCellImage(row, kMarkColumn, kRightImage);
+            ShowMark(list, row, true);
             rightCount += testKeys.count(records.Field(kExerciseItemKey)) ? 1 : 0;
         }
         else if (result == kResultWrong)
         {
-            list.SetCellImage(row, kMarkColumn, kWrongImage);
+            ShowMark(list, row, false);
         }
         else if (result == kResultNotAnswered)
         {

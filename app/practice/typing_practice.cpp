@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "app/data/course_paths.h"
 #include "app/data/course_schema.h"
+#include "app/practice/answer_mark.h"
 #include "app/practice/practice_hall.h"
 #include "app/main/program_state.h"
 #include "app/study/study_hall.h"
@@ -47,9 +47,7 @@ void CheckInput()
 {
     Form &form = MainWindow_Form();
     bool right = form[kInput].Text() == form[kAnswerLabel].Text();
-    Control mark = form[kMark];
-    mark.LoadPictureFile(AnswerMarkPath(right));
-    mark.SetVisible(true);
+    AnswerMark_Show(form[kMark], right);
     form[kAnswerLabel].SetVisible(true);
     g_typingResultShown = 1;
 }

@@ -19,14 +19,26 @@ constexpr char kBookPanel[] = "学习大厅功能按钮外形框";
 // the item on show (in the automatic mode the item that plays).
 std::string menuItemKey;
 
+void ReportLevelNotStored(bool deleting)
+{
+    const std::string what = deleting ? "生词未能从生词本中删除" : "生词未能加入生词本";
+    Forms_MessageBoxes().Show(MainWindow_Form().Handle(),
+                              what + "，学习数据库可能正被其他程序占用：\r\n" + StudyDatabase() +
+                                  "\r\n\r\n生词本中仍是保存着的内容。",
+                              "温馨提示", MsgButtons::Ok, MsgIcon::Warning);
+}
+
 // Writes level ("" leaves the book) for itemKey of the checked section; false for an empty key or a
-// failed write.
+// failed write, which the learner is told of.
 bool WriteLevelOf(const std::string &itemKey, const std::string &level)
 {
     if (itemKey.empty())
         return false;
     const bool wordListItem = !StudyControl("会话选择框").Checked() && !StudyControl("课文选择框").Checked();
-    return VocabularyLevelWrite(MainWindow_Records(), itemKey, wordListItem, level);
+    if (VocabularyLevelWrite(MainWindow_Records(), itemKey, wordListItem, level))
+        return true;
+    ReportLevelNotStored(level.empty());
+    return false;
 }
 
 void AddMenuItemToLevel(const std::string &level)
@@ -125,7 +137,9 @@ void VocabularyBook_ShowView(const std::string &level)
 
 void VocabularyBook_DeleteCurrent()
 {
-    WriteLevelOf(menuItemKey, "");
+    // A delete that was not stored leaves the list as it is: the book still holds the item.
+    if (!WriteLevelOf(menuItemKey, ""))
+        return;
     VocabularyBook_ShowView(g_bookLevel);
     if (g_comparisonOpen == 1)
         Comparison_Layout();

@@ -65,9 +65,13 @@ void ShowButtonImage(ControlRecord &record)
 void PictureChanged(ControlRecord &record)
 {
     if (record.def.kind == ControlKind::ImageButton)
+    {
         ShowButtonImage(record);
-    else
-        InvalidateRect(record.hwnd, nullptr, TRUE);
+        return;
+    }
+    Forms_DropFace(record);
+    // Without WS_CLIPCHILDREN the box's children repaint too, over the new face.
+    InvalidateRect(record.hwnd, nullptr, TRUE);
 }
 } // namespace
 
@@ -268,6 +272,7 @@ void Control::SetBackColour(COLORREF colour)
     LIVE_OR();
     record_->backColour = colour;
     record_->backBrush.Reset(colour != kDefaultColour ? CreateSolidBrush(colour) : nullptr);
+    Forms_DropFace(*record_);
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

@@ -126,7 +126,8 @@ public:
     void SetPosition(int position);
 
     // Picture boxes and image buttons. An empty or unreadable picture shows nothing and returns false.
-    // A plain image button shows its picture in place of its caption (the caption stays its text).
+    // A plain image button shows its picture in place of its caption (the caption stays its text); a
+    // picture box without a picture shows its caption (SetText), centred.
     bool SetPicture(const void *data, size_t size);
     bool SetPicture(const std::vector<uint8_t> &bytes)
     {

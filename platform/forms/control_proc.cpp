@@ -4,6 +4,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <string>
+
 #include "platform/forms/forms_internal.h"
 
 void Forms_LayoutPages(ControlRecord &tab)
@@ -54,17 +56,22 @@ void EraseClient(const ControlRecord &record, HDC dc)
     FillRect(dc, &client, EraseBrush(record, dc));
 }
 
-void PaintPicture(ControlRecord &record, HDC dc)
+// A picture box without a picture shows its caption, centred, in its text colour.
+void PaintCaption(const ControlRecord &record, HDC dc, RECT client)
 {
-    RECT client;
-    GetClientRect(record.hwnd, &client);
-    FillRect(dc, &client, EraseBrush(record, dc));
-    if (record.picture.IsEmpty())
+    const int length = GetWindowTextLengthA(record.hwnd);
+    if (length <= 0)
         return;
-    if (record.def.flags & CtlFlag::StretchPicture)
-        record.picture.Draw(dc, 0, 0, client.right, client.bottom);
-    else
-        record.picture.Draw(dc, 0, 0, record.picture.Width(), record.picture.Height());
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(record.hwnd, &text[0], length + 1)));
+    const int saved = SaveDC(dc);
+    if (HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(record.hwnd, WM_GETFONT, 0, 0)))
+        SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, record.textColour != kDefaultColour ? record.textColour : GetSysColor(COLOR_WINDOWTEXT));
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &client,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    RestoreDC(dc, saved);
 }
 
 bool FireMouse(const MouseHandler &handler, MouseButton button, WPARAM wParam, LPARAM lParam)
@@ -101,6 +108,22 @@ bool IsForwarded(UINT msg)
     }
 }
 } // namespace
+
+void Forms_PaintPicture(const ControlRecord &record, HDC dc)
+{
+    RECT client;
+    GetClientRect(record.hwnd, &client);
+    FillRect(dc, &client, EraseBrush(record, dc));
+    if (record.picture.IsEmpty())
+    {
+        PaintCaption(record, dc, client);
+        return;
+    }
+    if (record.def.flags & CtlFlag::StretchPicture)
+        record.picture.Draw(dc, 0, 0, client.right, client.bottom);
+    else
+        record.picture.Draw(dc, 0, 0, record.picture.Width(), record.picture.Height());
+}
 
 LRESULT CALLBACK Forms_ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -169,15 +192,24 @@ LRESULT CALLBACK Forms_ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
         {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
-            PaintPicture(*record, dc);
+            Forms_PaintPicture(*record, dc);
             EndPaint(hwnd, &ps);
             return 0;
+        }
+        break;
+    case WM_SETTEXT:
+        // The static control would paint its own text over the picture at once.
+        if (record->def.kind == ControlKind::PictureBox)
+        {
+            LRESULT result = DefWindowProcA(hwnd, msg, wParam, lParam);
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return result;
         }
         break;
     case WM_PRINTCLIENT:
         if (record->def.kind == ControlKind::PictureBox)
         {
-            PaintPicture(*record, reinterpret_cast<HDC>(wParam));
+            Forms_PaintPicture(*record, reinterpret_cast<HDC>(wParam));
             return 0;
         }
         break;

@@ -123,7 +123,8 @@ LRESULT OnNotify(FormState &state, LPARAM lParam)
     return 0;
 }
 
-// Colours of our controls; other windows get the default.
+// Colours of our controls; other windows get the default. Radios and check boxes on a picture box with a
+// picture take its face, so that they are see-through there.
 bool OnControlColour(HWND form, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT &result)
 {
     ControlRecord *record = Forms_RecordOf(reinterpret_cast<HWND>(lParam));
@@ -147,6 +148,15 @@ bool OnControlColour(HWND form, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT 
         return true;
     }
     SetTextColor(dc, record->textColour != kDefaultColour ? record->textColour : GetSysColor(COLOR_WINDOWTEXT));
+    HBRUSH face = nullptr;
+    if (!ownsBack && (kind == ControlKind::RadioButton || kind == ControlKind::CheckBox))
+        face = Forms_FaceBrush(*record, dc);
+    if (face != nullptr)
+    {
+        SetBkMode(dc, TRANSPARENT);
+        result = reinterpret_cast<LRESULT>(face);
+        return true;
+    }
     if (kind == ControlKind::TransparentLabel)
     {
         SetBkMode(dc, TRANSPARENT);

@@ -37,6 +37,11 @@ struct ControlRecord
     GdiObject<HBRUSH> backBrush; // brush of backColour when set
     PictureBitmap picture;
     GdiObject<HBITMAP> buttonImage; // image buttons: the picture as the button shows it
+    // Picture boxes: what they show, of faceSize, as the background of the radios and check boxes on them.
+    // Made on first use, dropped when the picture or the colour changes.
+    GdiObject<HBITMAP> faceBitmap;
+    GdiObject<HBRUSH> faceBrush;
+    SIZE faceSize{};
     ImageList cellImages;
     bool swallowChar = false; // a consumed key-down: drop its character
 
@@ -102,6 +107,14 @@ bool Forms_CreateControl(FormState &form, ControlRecord &record);
 void Forms_AssignRadioGroups(FormState &form);
 // Kinds that pass their children's notifications on to the form.
 bool Forms_IsContainer(ControlKind kind);
+
+// Paints what a picture box shows (its background, then its picture) into a caller's DC.
+void Forms_PaintPicture(const ControlRecord &pictureBox, HDC dc);
+// The background of a radio or check box standing on a picture box with a picture: that box's face, its
+// origin set in dc so that the face lines up with the box. nullptr on anything else. The brush stays the box's.
+HBRUSH Forms_FaceBrush(const ControlRecord &button, HDC dc);
+// Drops the face a picture box made for its buttons (its picture, size or colour changed).
+void Forms_DropFace(ControlRecord &pictureBox);
 
 // Tab controls: sizes the pages to the display area and shows page `index` only.
 void Forms_LayoutPages(ControlRecord &tab);

@@ -375,6 +375,40 @@ TEST_F(ChoiceTest, WithoutTheAnswerBoxTheMarkShowsButNotTheAnswer)
     EXPECT_EQ(ExerciseField(g_currentItemKey, "nin"), "错误");
 }
 
+// Without its pictures the mark shows as text, also when the same question is answered again.
+TEST_F(ChoiceTest, AMarkWhosePictureCannotBeLoadedShowsAsText)
+{
+    struct Case
+    {
+        const char *name;
+        MarkFile file;
+    };
+    const Case cases[] = {
+        {"pictures", MarkFile::Picture},
+        {"missing", MarkFile::Missing},
+        {"no pictures", MarkFile::NoPicture},
+    };
+    StartManual();
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const MarkPictureAside right(true, c.file);
+        const MarkPictureAside wrong(false, c.file);
+        ASSERT_TRUE(right.Done() && wrong.Done());
+        const bool asText = c.file != MarkFile::Picture;
+        for (bool answerRight : {true, false})
+        {
+            ASSERT_TRUE(answerRight ? AnswerRight() : AnswerWrong());
+            Control mark = Main("显示正确错误图片框");
+            EXPECT_TRUE(OnScreen("显示正确错误图片框"));
+            EXPECT_EQ(mark.HasPicture(), !asText);
+            EXPECT_EQ(mark.Text(), asText ? (answerRight ? "正确" : "错误") : "");
+            if (asText)
+                EXPECT_GT(StrokePixels("显示正确错误图片框"), 40) << "the text on screen";
+        }
+    }
+}
+
 // Another program holds the exercise database under an exclusive lock.
 TEST_F(ChoiceTest, AnAnswerThatCannotBeSavedKeepsTheMarkAndSaysSo)
 {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "app/data/course_paths.h"
 #include "app/data/course_queries.h"
 #include "app/data/run_directory.h"
@@ -75,7 +77,42 @@ void CALLBACK InsideModal(HWND, UINT, UINT_PTR id, DWORD)
     }
 }
 
+bool ExecuteSql(const std::string &database, const std::string &sql)
+{
+    DbConnection connection;
+    if (!connection.Open(database, ""))
+        return false;
+    return sqlite3_exec(connection.Native(), AnsiToUtf8(sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string AsidePath(const std::string &path)
+{
+    return path + ".aside";
+}
+
 } // namespace
+
+MarkPictureAside::MarkPictureAside(bool right, MarkFile file) : path_(AnswerMarkPath(right))
+{
+    if (file == MarkFile::Picture)
+    {
+        done_ = true;
+        return;
+    }
+    aside_ = MoveFileExA(path_.c_str(), AsidePath(path_).c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+    done_ = aside_;
+    if (!aside_ || file == MarkFile::Missing)
+        return;
+    std::ofstream bytes(path_, std::ios::binary);
+    bytes << "no picture";
+    done_ = static_cast<bool>(bytes);
+}
+
+MarkPictureAside::~MarkPictureAside()
+{
+    if (aside_)
+        MoveFileExA(AsidePath(path_).c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
 
 ExclusiveLock::ExclusiveLock(const std::string &database)
 {
@@ -220,10 +257,34 @@ std::string PracticeTest::StudyField(const std::string &itemKey, const char *col
 
 bool PracticeTest::ExecuteStudySql(const std::string &sql)
 {
-    DbConnection connection;
-    if (!connection.Open(StudyDatabase(), ""))
-        return false;
-    return sqlite3_exec(connection.Native(), AnsiToUtf8(sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return ExecuteSql(StudyDatabase(), sql);
+}
+
+bool PracticeTest::ExecuteExerciseSql(const std::string &sql)
+{
+    return ExecuteSql(ExerciseDatabase(), sql);
+}
+
+int PracticeTest::StrokePixels(const char *name)
+{
+    HWND window = Main(name).Handle();
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT r;
+    GetClientRect(window, &r);
+    HDC dc = GetWindowDC(window);
+    const COLORREF back = GetPixel(dc, 1, 1);
+    int strokes = 0;
+    for (int y = 0; y < r.bottom; ++y)
+        for (int x = 0; x < r.right; ++x)
+        {
+            const COLORREF pixel = GetPixel(dc, x, y);
+            strokes += GetRValue(pixel) + 30 < GetRValue(back) && GetGValue(pixel) + 30 < GetGValue(back) &&
+                               GetBValue(pixel) + 30 < GetBValue(back)
+                           ? 1
+                           : 0;
+        }
+    ReleaseDC(window, dc);
+    return strokes;
 }
 
 const char *PracticeTest::OptionShowing(const std::string &text)

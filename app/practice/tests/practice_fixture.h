@@ -39,6 +39,34 @@ private:
     bool held_ = false;
 };
 
+// What a mark picture's file holds: its picture, nothing (the file is missing), or bytes that are no picture.
+enum class MarkFile
+{
+    Picture,
+    Missing,
+    NoPicture
+};
+
+// Makes the copy's mark picture AnswerMarkPath(right) what `file` says while it lives; the picture comes
+// back afterwards.
+class MarkPictureAside
+{
+public:
+    MarkPictureAside(bool right, MarkFile file);
+    ~MarkPictureAside();
+    MarkPictureAside(const MarkPictureAside &) = delete;
+    MarkPictureAside &operator=(const MarkPictureAside &) = delete;
+    bool Done() const
+    {
+        return done_;
+    }
+
+private:
+    std::string path_;
+    bool aside_ = false;
+    bool done_ = false;
+};
+
 class PracticeTest : public ::testing::Test
 {
 protected:
@@ -69,8 +97,13 @@ protected:
     static std::vector<std::string> ExerciseColumn(const std::string &setKey, const char *column);
     // Fields of a study row.
     static std::string StudyField(const std::string &itemKey, const char *column);
-    // Runs SQL (code page 936) on the copy's study database; false on failure.
+    // Runs SQL (code page 936) on the copy's study or exercise database; false on failure.
     static bool ExecuteStudySql(const std::string &sql);
+    static bool ExecuteExerciseSql(const std::string &sql);
+
+    // Pixels of a main-window control's window DC at least 30 darker in every channel than its top left
+    // corner's: the strokes of a caption on a plain background.
+    static int StrokePixels(const char *name);
 
     // The option label (选项A标签 .. 选项D标签) showing text, nullptr when none does.
     static const char *OptionShowing(const std::string &text);

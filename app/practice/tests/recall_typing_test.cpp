@@ -276,6 +276,27 @@ TEST_P(TypingTest, ReadsItemsFromTheStudyDatabaseAfterTheConnectionMoved)
     EXPECT_NE(Main("打字正确答案显示标签").Text(), "");
 }
 
+// Without its pictures the typing mark shows as text.
+TEST_P(TypingTest, AMarkWhosePictureCannotBeLoadedShowsAsText)
+{
+    const MarkPictureAside right(true, MarkFile::Missing);
+    const MarkPictureAside wrong(false, MarkFile::NoPicture);
+    ASSERT_TRUE(right.Done() && wrong.Done());
+    Control mark = Main("打字显示正确错误图片框");
+    Main("打字输入框").SetText(Japanese() + "x");
+    ASSERT_TRUE(PressEnter());
+    EXPECT_TRUE(OnScreen("打字显示正确错误图片框"));
+    EXPECT_FALSE(mark.HasPicture());
+    EXPECT_EQ(mark.Text(), "错误");
+    EXPECT_GT(StrokePixels("打字显示正确错误图片框"), 40) << "the text on screen";
+
+    ASSERT_TRUE(PressEnter());
+    Main("打字输入框").SetText(Japanese());
+    ASSERT_TRUE(PressEnter());
+    EXPECT_EQ(mark.Text(), "正确");
+    EXPECT_GT(StrokePixels("打字显示正确错误图片框"), 40) << "the text on screen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, TypingTest, ::testing::ValuesIn(kKinds), KindName);
 
 // Long vowel marks and full-width punctuation compare as whole texts in code page 936.

@@ -77,6 +77,27 @@ private:
     long long order_ = 0;
 };
 
+struct sqlite3;
+
+// A second connection that holds a database file under an exclusive lock while it lives, as another
+// program could: nothing else can read or write the file meanwhile.
+class ExclusiveLock
+{
+public:
+    explicit ExclusiveLock(const std::string &database);
+    ~ExclusiveLock();
+    ExclusiveLock(const ExclusiveLock &) = delete;
+    ExclusiveLock &operator=(const ExclusiveLock &) = delete;
+    bool Held() const
+    {
+        return held_;
+    }
+
+private:
+    sqlite3 *db_ = nullptr;
+    bool held_ = false;
+};
+
 // The run directory copy shared by the whole test program (made once, removed at exit).
 std::string StudyTestRunDirectory();
 

@@ -165,7 +165,8 @@ TEST_F(VocabularyBookTest, MenuDuringTheAutomaticModeMarksTheRightClickedRow)
     EXPECT_EQ(StoredLevel(C("编号内容框").Text()), "") << "the item that plays";
 }
 
-// With no item on show (an empty book view) a write changes nothing, not even a row whose key is empty.
+// With no item on show (an empty book view) a write changes nothing, not even a row whose key is empty, and
+// says nothing.
 TEST_F(VocabularyBookTest, WriteWithoutAnItemOnShowDoesNothing)
 {
     {
@@ -182,6 +183,7 @@ TEST_F(VocabularyBookTest, WriteWithoutAnItemOnShowDoesNothing)
     Click("加入生词本按钮");
     Click("一星难度生词本按钮1");
     EXPECT_EQ(StoredLevel(""), "");
+    EXPECT_TRUE(boxes.Calls().empty()) << "nothing to store is no failure";
 }
 
 // Closing a book view lists the whole section again with its own hint, word lists included.
@@ -203,6 +205,88 @@ TEST_F(VocabularyBookTest, CloseShowsTheWholeSectionAgain)
         EXPECT_EQ(list.RowCount(), rows) << radio;
         EXPECT_EQ(C("学习提示标签").Text(), hint) << radio;
     }
+}
+
+// Another program holds the study database: the learner is told once, naming the file, and the list and
+// the level bar show what is stored.
+TEST_F(VocabularyBookTest, ALevelThatCannotBeStoredSaysSoAndListsWhatIsStored)
+{
+    struct Route
+    {
+        const char *name;
+        void (*choose)();
+    };
+    const Route routes[] = {
+        {"the level bar",
+         [] {
+             Click("加入生词本按钮");
+             Click("二星难度生词本按钮1");
+         }},
+        {"the menu",
+         [] {
+             const PopupMenu *menu = VocabularyBook_ContextMenu();
+             ASSERT_NE(menu, nullptr);
+             EXPECT_TRUE(menu->Dispatch(2));
+         }},
+    };
+    ClickRadio("课文选择框");
+    Control list = C("全文学习列表框");
+    const int rows = list.RowCount();
+    for (const Route &route : routes)
+    {
+        SCOPED_TRACE(route.name);
+        ClickRow(1);
+        const std::string key = C("编号内容框").Text();
+        ASSERT_FALSE(key.empty());
+        boxes.ClearCalls();
+        {
+            ExclusiveLock lock(StudyDatabase());
+            ASSERT_TRUE(lock.Held());
+            route.choose();
+        }
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].title, "温馨提示");
+        EXPECT_NE(boxes.Calls()[0].text.find(StudyDatabase()), std::string::npos) << boxes.Calls()[0].text;
+        EXPECT_EQ(StoredLevel(key), "");
+        EXPECT_FALSE(C("生词本外形框").Visible());
+        EXPECT_EQ(list.RowCount(), rows);
+        Click("二星难度生词本按钮");
+        EXPECT_FALSE(ListHolds(list, key)) << "the book holds what is stored";
+        Click("关闭生词本");
+    }
+}
+
+TEST_F(VocabularyBookTest, ADeleteThatCannotBeStoredSaysSoAndKeepsTheItemListed)
+{
+    ClickRadio("课文选择框");
+    const std::string key = Mark(1, "三星难度生词本按钮1");
+    Click("三星难度生词本按钮");
+    Control list = C("全文学习列表框");
+    ASSERT_EQ(list.RowCount(), 1);
+    const PopupMenu *menu = VocabularyBook_ContextMenu();
+    ASSERT_NE(menu, nullptr);
+    boxes.ClearCalls();
+    {
+        ExclusiveLock lock(StudyDatabase());
+        ASSERT_TRUE(lock.Held());
+        EXPECT_TRUE(menu->Dispatch(1));
+    }
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].title, "温馨提示");
+    EXPECT_NE(boxes.Calls()[0].text.find(StudyDatabase()), std::string::npos) << boxes.Calls()[0].text;
+    EXPECT_EQ(StoredLevel(key), "3");
+    ASSERT_EQ(list.RowCount(), 1);
+    EXPECT_EQ(list.Cell(0, 5), key);
+    EXPECT_TRUE(C("学习大厅功能按钮外形框").Visible());
+
+    // With the file free again the delete is stored as usual.
+    boxes.ClearCalls();
+    menu = VocabularyBook_ContextMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->Dispatch(1));
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_EQ(StoredLevel(key), "");
+    EXPECT_EQ(list.RowCount(), 0);
 }
 
 } // namespace

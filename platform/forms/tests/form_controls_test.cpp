@@ -281,6 +281,52 @@ TEST_F(ControlsTest, PictureBoxShowsJpegAndIcoAndNothingForGarbage)
     EXPECT_NE(SendMessageA(button.Handle(), BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
 }
 
+// Pixels of the control's window DC in the rectangle that stand out from the background.
+int StrokePixels(HWND window, RECT r, COLORREF background)
+{
+    HDC dc = GetWindowDC(window);
+    int strokes = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            strokes += NearColour(GetPixel(dc, x, y), background, 40) ? 0 : 1;
+    ReleaseDC(window, dc);
+    return strokes;
+}
+
+// Without a picture a picture box shows its caption; a picture covers it, also when the caption changes.
+TEST_F(ControlsTest, PictureBoxWithoutAPictureShowsItsCaption)
+{
+    Form form(FormDef{"标记", 200, 120, FormBorder::Fixed, FormStart::Manual, 40, 40},
+              {{ControlKind::PictureBox, "标记框", "", 10, 10, 40, 40, "", CtlFlag::StretchPicture}});
+    ASSERT_TRUE(form.Show());
+    Control box = form["标记框"];
+    const RECT inside{2, 2, 38, 38};
+    const COLORREF plain = Forms_WindowColour();
+    const COLORREF yellow = RGB(250, 250, 0);
+    auto redraw = [&] {
+        RedrawWindow(box.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    };
+    redraw();
+    EXPECT_EQ(StrokePixels(box.Handle(), inside, plain), 0) << "no caption, no picture: nothing";
+
+    box.SetText("正确");
+    redraw();
+    EXPECT_GT(StrokePixels(box.Handle(), inside, plain), 20) << "the caption";
+
+    const std::vector<uint8_t> jpeg = MakeJpeg(16, 16, yellow);
+    ASSERT_TRUE(box.SetPicture(jpeg));
+    redraw();
+    EXPECT_EQ(StrokePixels(box.Handle(), inside, yellow), 0) << "the picture covers the caption";
+    box.SetText("错误");
+    Forms_PumpMessages(50);
+    EXPECT_EQ(StrokePixels(box.Handle(), inside, yellow), 0) << "a new caption under the picture";
+    EXPECT_TRUE(NearColour(PaintedPixel(box, 20, 20), yellow, 24));
+
+    box.ClearPicture();
+    redraw();
+    EXPECT_GT(StrokePixels(box.Handle(), inside, plain), 20) << "the caption again";
+}
+
 TEST_F(ControlsTest, ShapeFromPictureKeepsThePixelsUnlikeTheKey)
 {
     Form notice(FormDef{"", 100, 80, FormBorder::None, FormStart::Manual, 10, 10},
