@@ -151,8 +151,8 @@ TEST_F(ListViewBarsTest, APressOnAHiddenBarsStripHoldsNothingAndCapturesNothing)
 
         Press(c.x, c.y);
         EXPECT_NE(GetCapture(), host) << c.name;
-        for (const SkinScrollBar *bar : {static_cast<const SkinScrollBar *>(&list.vBar),
-                                          static_cast<const SkinScrollBar *>(&list.hBar)})
+        for (const SkinScrollBar *bar :
+             {static_cast<const SkinScrollBar *>(&list.vBar), static_cast<const SkinScrollBar *>(&list.hBar)})
         {
             EXPECT_EQ(bar->heldAction, ScrollAction_None) << c.name;
             EXPECT_EQ(bar->buttonDown, 0) << c.name;
