@@ -1,4 +1,5 @@
-// Texts the learner reads in the main window: the title clear of the navigation bar.
+// Texts the learner reads in the main window: the title clear of the navigation bar, captions whole and on
+// their line.
 #include "app/main/tests/main_test_fixture.h"
 
 #include <algorithm>
@@ -9,7 +10,13 @@
 
 #include "app/main/main_window.h"
 #include "app/main/program_state.h"
+#include "app/study/read_aloud.h"
+#include "gfx/gfx_brush.h"
+#include "gfx/gfx_font.h"
+#include "gfx/gfx_graphics.h"
 #include "platform/forms/form.h"
+#include "skin/controls/skin_button.h"
+#include "skin/controls/skin_control_records.h"
 #include "skin/form/skin_title.h"
 #include "skin/manager/skin_form_record.h"
 #include "skin/manager/skin_form_table.h"
@@ -83,6 +90,181 @@ RECT BoundsOf(const std::vector<POINT> &points)
     return box;
 }
 
+// The client area of a window as its own DC shows it.
+Pixels ClientPixels(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    Pixels pixels = ReadPixels(dc, client);
+    ReleaseDC(window, dc);
+    return pixels;
+}
+
+// Paints the control again with what lies beneath it.
+void Repaint(const Control &control)
+{
+    HWND parent = GetParent(control.Handle());
+    RECT place{};
+    GetWindowRect(control.Handle(), &place);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT *>(&place), 2);
+    RedrawWindow(parent, &place, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// A control drawn with a text and drawn without it (with a space: an image button centres its picture when
+// it has no caption). The control gets its own text back.
+struct TextPictures
+{
+    Pixels blank;
+    Pixels drawn;
+};
+
+TextPictures DrawnWithAndWithout(Control control, const std::string &text)
+{
+    const std::string kept = control.Text();
+    TextPictures pictures;
+    control.SetText(" ");
+    Repaint(control);
+    pictures.blank = ClientPixels(control.Handle());
+    control.SetText(text);
+    Repaint(control);
+    pictures.drawn = ClientPixels(control.Handle());
+    control.SetText(kept);
+    Repaint(control);
+    return pictures;
+}
+
+// The ink of a text in a control: where the control drawn with the text differs from it drawn without.
+RECT TextInk(const Control &control, const std::string &text)
+{
+    const TextPictures pictures = DrawnWithAndWithout(control, text);
+    return BoundsOf(Differences(pictures.drawn, pictures.blank));
+}
+
+// A white canvas of memory for a reference drawing; its pixels are read after the drawing.
+class Canvas
+{
+public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 200;
+
+    Canvas() : dc_(CreateCompatibleDC(nullptr))
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = kWidth;
+        info.bmiHeader.biHeight = -kHeight;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void *bits = nullptr;
+        bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        old_ = SelectObject(dc_, bitmap_);
+        PatBlt(dc_, 0, 0, kWidth, kHeight, WHITENESS);
+        blank_ = ReadPixels(dc_, RECT{0, 0, kWidth, kHeight});
+    }
+    ~Canvas()
+    {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
+
+    HDC Dc() const
+    {
+        return dc_;
+    }
+    RECT Ink() const
+    {
+        return BoundsOf(Differences(ReadPixels(dc_, RECT{0, 0, kWidth, kHeight}), blank_));
+    }
+
+private:
+    HDC dc_;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    Pixels blank_;
+};
+
+// The ink of a text drawn whole by GDI in the control's font: on one line, or broken into lines as wide as
+// the control when `wrapped`.
+RECT GdiReferenceInk(const Control &control, const std::string &text, bool wrapped)
+{
+    Canvas canvas;
+    HGDIOBJ old =
+        SelectObject(canvas.Dc(), reinterpret_cast<HGDIOBJ>(SendMessageA(control.Handle(), WM_GETFONT, 0, 0)));
+    RECT layout{0, 0, wrapped ? control.Width() : Canvas::kWidth, Canvas::kHeight};
+    DrawTextA(canvas.Dc(), text.c_str(), -1, &layout, DT_NOPREFIX | (wrapped ? DT_WORDBREAK : DT_SINGLELINE));
+    SelectObject(canvas.Dc(), old);
+    return canvas.Ink();
+}
+
+// The ink of a text drawn whole on one line by GDI+ in the font the skin draws a button's caption with.
+RECT SkinCaptionReferenceInk(const Control &button, const std::string &text)
+{
+    const SkinButtonRecord *record = SkinButton_FindRecord(button.Handle());
+    if (record == nullptr)
+        return RECT{};
+    Canvas canvas;
+    {
+        GfxGraphics graphics;
+        graphics.CreateFromHdc(canvas.Dc());
+        GfxFont font;
+        font.CreateFromName(record->fontName, static_cast<float>(record->fontSize), record->fontStyle, kGfxUnitPixel);
+        GfxSolidBrush black;
+        black.Create(0xFF000000);
+        graphics.DrawString(
+            text, font, black,
+            GfxRectF{0.0f, 0.0f, static_cast<float>(Canvas::kWidth), static_cast<float>(Canvas::kHeight)});
+        graphics.Flush(1);
+    }
+    return canvas.Ink();
+}
+
+int WidthOf(const RECT &r)
+{
+    return r.right - r.left;
+}
+int HeightOf(const RECT &r)
+{
+    return r.bottom - r.top;
+}
+
+// How a control draws its text: by GDI (labels and boxes), wrapped when it has several lines, or by the skin
+// (buttons).
+enum class Drawing
+{
+    Gdi,
+    GdiWrapped,
+    Skin
+};
+
+struct TextCase
+{
+    const char *control;
+    const char *text; // nullptr: the control's own text
+    Drawing drawing;
+};
+
+// A text reads whole when its ink in the control is as wide and as high as the text drawn whole: no
+// character cut away, no line broken off or lost.
+void ExpectWhole(const TextCase &c)
+{
+    SCOPED_TRACE(c.control);
+    Control control = MainWindow_Form()[c.control];
+    const std::string text = c.text != nullptr ? c.text : control.Text();
+    const RECT shown = TextInk(control, text);
+    const RECT whole = c.drawing == Drawing::Skin ? SkinCaptionReferenceInk(control, text)
+                                                  : GdiReferenceInk(control, text, c.drawing == Drawing::GdiWrapped);
+    ASSERT_GT(WidthOf(whole), 0) << "the reference draws " << text;
+    // GDI draws the same glyphs on both; the skin's anti-aliased edges may differ by a pixel.
+    const int tolerance = c.drawing == Drawing::Skin ? 1 : 0;
+    EXPECT_NEAR(WidthOf(shown), WidthOf(whole), tolerance) << text;
+    EXPECT_NEAR(HeightOf(shown), HeightOf(whole), tolerance) << text;
+}
+
 void ShowPainted(HWND window)
 {
     ShowWindow(window, SW_SHOWNOACTIVATE);
@@ -116,6 +298,46 @@ TEST_F(ReadableTextsTest, TheTitleLiesAboveTheNavigationBar)
     EXPECT_EQ(covered, 0) << "the title ends at y " << BoundsOf(title).bottom << ", the bar starts at y " << bar.top;
     EXPECT_EQ(host.Height(), 65);
     EXPECT_LE(bar.bottom, form["主选择夹"].Top()) << "the bar ends above the pages";
+}
+
+TEST_F(ReadableTextsTest, TheCourseStripsButtonsShowTheirCaptionsOnOneLine)
+{
+    StartMainWindow();
+    ShowPainted(MainWindow_Form().Handle());
+    for (const TextCase &c :
+         {TextCase{"迷你学习模式按钮", nullptr, Drawing::Skin}, TextCase{"课程选择按钮", nullptr, Drawing::Skin}})
+        ExpectWhole(c);
+}
+
+TEST_F(ReadableTextsTest, TheComparisonBarShowsItsTextsWholeBesideABookViewToo)
+{
+    StartMainWindow();
+    Form &form = MainWindow_Form();
+    ShowPainted(form.Handle());
+    Comparison_Open();
+    const TextCase texts[] = {{"总时间文字标签", nullptr, Drawing::Gdi},
+                              {"总时间标签", "00:00.00", Drawing::Gdi},
+                              {"时间标签", "00:00.00", Drawing::Gdi},
+                              {"播放状态标签", "正在播放原音", Drawing::Gdi},
+                              {"播放状态标签", "正在录音...已录制01:01.3", Drawing::Gdi}};
+    for (int bookView : {0, 1})
+    {
+        SCOPED_TRACE(bookView);
+        g_bookView = bookView;
+        Comparison_Layout();
+        ShowPainted(form.Handle());
+        for (const TextCase &c : texts)
+            ExpectWhole(c);
+    }
+}
+
+TEST_F(ReadableTextsTest, TheBookPanelShowsItsWholeHint)
+{
+    StartMainWindow();
+    Form &form = MainWindow_Form();
+    form["学习大厅功能按钮外形框"].SetVisible(true);
+    ShowPainted(form.Handle());
+    ExpectWhole(TextCase{"透明标签2", nullptr, Drawing::GdiWrapped});
 }
 
 } // namespace
