@@ -1,5 +1,5 @@
-// Texts the learner reads in the main window: the title clear of the navigation bar, captions whole and on
-// their line.
+// Texts the learner reads in the main and basics windows: the title clear of the navigation bar, captions
+// whole and on their line, and the basics stand-in's text on the light part of the window's face.
 #include "app/main/tests/main_test_fixture.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main/basics_window.h"
 #include "app/main/main_window.h"
 #include "app/main/program_state.h"
 #include "app/study/read_aloud.h"
@@ -139,6 +140,12 @@ RECT TextInk(const Control &control, const std::string &text)
 {
     const TextPictures pictures = DrawnWithAndWithout(control, text);
     return BoundsOf(Differences(pictures.drawn, pictures.blank));
+}
+
+// Rec. 601 luma (0 to 255) of a colour 0x00RRGGBB.
+double Luma(uint32_t colour)
+{
+    return 0.299 * ((colour >> 16) & 0xFF) + 0.587 * ((colour >> 8) & 0xFF) + 0.114 * (colour & 0xFF);
 }
 
 // A white canvas of memory for a reference drawing; its pixels are read after the drawing.
@@ -338,6 +345,32 @@ TEST_F(ReadableTextsTest, TheBookPanelShowsItsWholeHint)
     form["学习大厅功能按钮外形框"].SetVisible(true);
     ShowPainted(form.Handle());
     ExpectWhole(TextCase{"透明标签2", nullptr, Drawing::GdiWrapped});
+}
+
+TEST_F(ReadableTextsTest, TheBasicsStandInsTextLiesOnTheLightPartOfTheFace)
+{
+    StartMainWindow();
+    g_basicsTopic = BasicsWindow_TopicTitles()[0];
+    Form &window = BasicsWindow_Form();
+    ASSERT_TRUE(window.Show(MainWindow_Form().Handle()));
+    // At the smallest size the text centred in the whole area would reach up into the band.
+    for (const SIZE size : {SIZE{800, 600}, SIZE{640, 480}, SIZE{480, 240}})
+    {
+        SCOPED_TRACE(size.cx);
+        window.Resize(size.cx, size.cy);
+        ASSERT_EQ(window.ClientHeight(), size.cy);
+        ShowPainted(window.Handle());
+        Control area = window["swf播放器"];
+        const TextPictures pictures = DrawnWithAndWithout(area, area.Text());
+        const std::vector<POINT> ink = Differences(pictures.drawn, pictures.blank);
+        ASSERT_GT(ink.size(), 500u) << "the stand-in shows its text";
+        // The text is black: it reads on the light face, not on the dark caption band.
+        const auto onDark = std::count_if(ink.begin(), ink.end(), [&pictures](const POINT &p) {
+            return Luma(pictures.blank.At(p.x, p.y)) < 128.0;
+        });
+        EXPECT_EQ(onDark, 0) << "of " << ink.size() << " text pixels; the text starts at y " << BoundsOf(ink).top
+                             << " in the area, which starts at y " << area.Top() << " in the window";
+    }
 }
 
 } // namespace
