@@ -2,8 +2,9 @@
 # draw_tutor_pictures.sh CONVERT FONT OUT_DIR: draws the window pictures of the skinned tutor as baseline 8-bit JPEG
 # files:
 #   skin.jpg           900 x 540  the main window's skin: a dark green caption band (rows 0 to 110) with a wave
-#                                 pattern and a blossom branch at its left, over a light body with a faint
-#                                 mountain; the motif keeps to the top left, which the skin does not fade
+#                                 pattern at its left and a blossom branch at its right end, clear of the
+#                                 navigation bar (x 5 to 635), over a light body with a faint mountain; the motif
+#                                 keeps to the top left, which the skin does not fade
 #   course_window.jpg  358 x 462  the course window's background: a dark caption strip (rows 0 to 25) over a
 #                                 light body with a faint wave corner
 #   book_close.jpg      10 x 10   the close mark of the vocabulary book panel: a dark grey cross on white
@@ -78,15 +79,19 @@ blossom 190 90 6 5 '#F7D3DE' '#D9657F'
   -fill '#F4F9F2' -draw "path 'M 262,178 L 306,178 L 322,206 L 304,198 L 292,212 L 280,198 L 266,210 L 254,198 L 246,206 Z'" \
   \( -size 560x360 gradient:white-black -alpha copy \) -compose DstIn -composite \
   "PNG32:$work/mountain.png"
-"$convert" -size 900x540 gradient:'#EEF6EC'-'#E4EFE2' \
-  \( -size 900x110 gradient:'#0D2F20'-'#1A5035' \) -geometry +0+0 -composite \
-  "$work/band_waves_faded.png" -geometry +0+0 -composite \
+# The branch grows from the band's right edge: drawn from the left edge, then mirrored.
+"$convert" -size 900x110 xc:none \
   -fill '#5B3F33' \
   -draw "path 'M 0,102 C 40,94 80,90 118,84 C 150,79 180,78 214,81 L 213,83 C 180,81 150,83 118,88 C 80,94 40,99 0,107 Z'" \
   -draw "path 'M 70,93 Q 92,86 112,91 L 112,93 Q 92,89 71,96 Z'" \
   -draw "path 'M 129,85 Q 147,90 150,100 L 148,100 Q 145,93 128,87 Z'" \
   -draw "path 'M 43,100 Q 31,97 26,90 L 25,92 Q 30,99 41,102 Z'" \
   "${flowers[@]}" \
+  -flop "PNG32:$work/branch.png"
+"$convert" -size 900x540 gradient:'#EEF6EC'-'#E4EFE2' \
+  \( -size 900x110 gradient:'#0D2F20'-'#1A5035' \) -geometry +0+0 -composite \
+  "$work/band_waves_faded.png" -geometry +0+0 -composite \
+  "$work/branch.png" -geometry +0+0 -composite \
   -fill '#51AE51' -draw "rectangle 0,106 899,108" \
   -fill '#2C6E45' -draw "rectangle 0,109 899,110" \
   \( -size 900x10 gradient:'#00000030'-'#00000000' \) -geometry +0+111 -composite \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # run.sh: installs what is missing, builds, lays out the run directory with the sample course
 # and starts the main program under Wine. Without a display it runs on Xvfb and saves screenshots of the
-# main, course and basics windows.
+# main, course and basics windows, the practice hall during a test, its result window and the compact bar.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)

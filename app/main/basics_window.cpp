@@ -15,6 +15,9 @@
 namespace
 {
 
+// The skinned frame's caption band, dark behind the radio row and the top of the animation area.
+constexpr int kCaptionHeight = 110;
+
 struct Animation
 {
     const char *caption;
@@ -111,7 +114,7 @@ void SkinFrame(Form &form)
 {
     HWND window = form.Handle();
     SkinAttachOptions options;
-    options.captionHeight = 110;
+    options.captionHeight = kCaptionHeight;
     options.menuButton = true;
     options.statusHeight = 25;
     options.statusItems =
@@ -158,6 +161,7 @@ Form &BasicsWindow_Form()
         attached = true;
         AttachHandlers(form);
         BasicsWindow_Viewer().Attach(form["swf播放器"]);
+        BasicsWindow_Viewer().KeepTextBelow(kCaptionHeight);
     }
     return form;
 }

@@ -19,6 +19,12 @@ public:
     {
         topic_ = topic;
     }
+    // The window's face is dark above client y `top` (its caption band): the text keeps below it, centred
+    // in the rest of the area where there is room.
+    void KeepTextBelow(int top)
+    {
+        faceTop_ = top;
+    }
 
     void Navigate(const std::string &path);
     void Redraw();
@@ -31,7 +37,11 @@ public:
     }
 
 private:
+    // Shows the topic, the file name and the hint, moved down by empty lines as KeepTextBelow asks.
+    void ShowText();
+
     Control label_;
     std::string topic_;
     std::string path_;
+    int faceTop_ = 0;
 };

@@ -22,8 +22,9 @@ ControlDef StorageList(const char *name, int columns)
 std::vector<ControlDef> FrameAndBasicsPage()
 {
     return {
-        // Seven items 85 wide, 90 apart.
-        {K::Host, "图片框2", "", 5, 10, 630, 65},
+        // Seven items 85 wide, 90 apart, 65 high: below the title the frame draws at the caption's top left
+        // (down to y 26) and above the pages at 100.
+        {K::Host, "图片框2", "", 5, 30, 630, 65},
         {K::TabControl, "主选择夹", "", 5, 100, 876, 454, "", F::NoTabHeaders},
         {K::TabPage, "学习大厅页", "主选择夹", 0, 0, 0, 0, "学习大厅"},
         {K::TabPage, "练习大厅页", "主选择夹", 0, 0, 0, 0, "练习大厅"},

@@ -11,6 +11,9 @@
 #include "app/practice/practice_hall.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "skin/controls/skin_button.h"
+#include "skin/controls/skin_control_records.h"
+#include "skin/draw/skin_draw.h"
 #include "skin/form/skin_form_attach.h"
 #include "skin/form/skin_status_bar.h"
 #include "skin/helpers/skin_docking.h"
@@ -75,6 +78,23 @@ const ImageButton kStudyImageButtons[] = {
 HWND Window(const char *name)
 {
     return MainWindow_Form()[name].Handle();
+}
+
+// An image button with its picture left of the caption draws the picture 0.8 of its height square from x 3
+// and the caption from 5 past the picture to 2 short of its right edge. Widens the button, never narrows it,
+// so that the caption's extent in its font fits there on one line.
+void FitToCaption(Control button)
+{
+    const SkinButtonRecord *record = SkinButton_FindRecord(button.Handle());
+    if (record == nullptr || record->normalImage.empty() || record->caption.empty())
+        return;
+    RECT client{};
+    GetClientRect(button.Handle(), &client);
+    const int picture = static_cast<int>(static_cast<float>(client.bottom) * 0.8f);
+    const int caption = Skin_MeasureTextWidth(record->caption, record->fontName, record->fontSize, record->fontStyle);
+    const int width = button.Width() - client.right + picture + 7 + caption;
+    if (width > button.Width())
+        button.SetWidth(width);
 }
 
 std::vector<StatusItemRecord> StatusItems()
@@ -151,6 +171,9 @@ void MainWindow_SkinStudyHall()
                                   framed);
     }
     for (const ImageButton &button : kStudyImageButtons)
+    {
         SkinManager_SkinImageButton(Window(button.name),
                                     button.picture ? TutorPicture_Bytes(*button.picture) : std::vector<uint8_t>{}, 1);
+        FitToCaption(MainWindow_Form()[button.name]);
+    }
 }

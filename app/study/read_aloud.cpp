@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "app/data/course_paths.h"
 #include "app/data/path_text.h"
 #include "app/study/read_aloud_times.h"
@@ -41,6 +43,27 @@ bool Shows(const char *button, const char *caption)
 bool FileExists(const std::string &path)
 {
     return !path.empty() && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The state box's width where the bar has room: the longest state, the recording text, fits.
+constexpr int kStateWidth = 150;
+
+// The times keep to the right end of the button bar, the state box lies left of them and the progress bar
+// takes what is left between the buttons and the state box.
+void PlaceBarTexts(const Control &bar)
+{
+    Control total = StudyControl("总时间标签");
+    total.SetLeft(bar.Width() - 3 - total.Width());
+    Control totalCaption = StudyControl("总时间文字标签");
+    totalCaption.SetLeft(total.Left() - 2 - totalCaption.Width());
+    Control time = StudyControl("时间标签");
+    time.SetLeft(totalCaption.Left() - 4 - time.Width());
+    const Control record = StudyControl(kRecordButton);
+    Control state = StudyControl(kStateBox);
+    const int stateLeft = std::max(record.Left() + record.Width() + 6, time.Left() - 4 - kStateWidth);
+    state.Move(stateLeft, state.Top(), time.Left() - 4 - stateLeft, state.Height());
+    Control progress = StudyControl(kProgressBar);
+    progress.SetWidth(std::max(0, stateLeft - 6 - progress.Left()));
 }
 
 } // namespace
@@ -111,6 +134,7 @@ void Comparison_Layout()
     close.SetLeft(display.Width() - 4 - close.Width());
     Control buttons = StudyControl("朗读对比控制按钮框");
     buttons.Move(2, display.Top() + display.Height(), panel.Width() - 4, buttons.Height());
+    PlaceBarTexts(buttons);
     const int boxWidth = display.Width() - 25;
     for (const char *box : {"日文显示框1", "日文显示框2"})
         StudyControl(box).Move(0, 4, boxWidth, StudyControl(box).Height());
