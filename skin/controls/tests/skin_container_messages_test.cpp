@@ -194,10 +194,15 @@ TEST_F(SkinContainerMessagesTest, ListBoxesAndButtonsGetTheHollowBrushAndTheOthe
 
     EXPECT_EQ(ControlColour(WM_CTLCOLORLISTBOX, ownerDrawn), kPassedOn) << "an owner-drawn list box";
     EXPECT_EQ(Skin_GetProp(ownerDrawn, SkinProp::Kj_dxjb), 0);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+    EXPECT_EQ(ControlColour(WM_CTLCOLORLISTBOX, info.hwndList), kPassedOn) << "a combo box's list is no ListBox";
+    EXPECT_EQ(Skin_GetProp(info.hwndList, SkinProp::Kj_dxjb), 0);
     ASSERT_NE(comboEdit, nullptr);
     EXPECT_EQ(ControlColour(WM_CTLCOLOREDIT, comboEdit), kPassedOn) << "the edit inside a combo box";
     EXPECT_EQ(Skin_GetProp(comboEdit, SkinProp::Kj_dxjb), 0) << "the combo skin gives its background";
-    EXPECT_EQ(g_seen.size(), 2u);
+    EXPECT_EQ(g_seen.size(), 3u);
 }
 
 TEST_F(SkinContainerMessagesTest, WithoutSeeThroughChildrenEverythingGoesOnUntouched)
