@@ -8,6 +8,11 @@
 // global object of ours.
 SkinManager g_skinManager __attribute__((init_priority(102)));
 
+namespace
+{
+ULONG_PTR (*g_gdiplusStartup)(int version) = nullptr;
+} // namespace
+
 SkinManager::SkinManager()
     : formProcThunk(Skin_BuildMethodThunk(this, &SkinMemberMethod<&SkinManager::FormWindowProc>::Call, 4)),
       captionClickThunk(Skin_BuildMethodThunk(this, &SkinMemberMethod<&SkinManager::OnCaptionButtonClick>::Call, 2)),
@@ -53,7 +58,7 @@ HICON Skin_LoadAppIcon(HINSTANCE module)
 
 int Skin_Startup()
 {
-    g_gdiplusToken = Gfx_Startup(1);
+    g_gdiplusToken = g_gdiplusStartup != nullptr ? g_gdiplusStartup(1) : Gfx_Startup(1);
     g_appIcon = Skin_LoadAppIcon(GetModuleHandleA(nullptr));
     g_firstSizePending = true;
     g_skinChildControls = true;
@@ -61,4 +66,9 @@ int Skin_Startup()
     g_themeColour = 0xDDCA22;
     g_trackBarFrame = true;
     return 0;
+}
+
+void Skin_OverrideGdiplusStartup(ULONG_PTR (*startup)(int version))
+{
+    g_gdiplusStartup = startup;
 }
