@@ -56,16 +56,18 @@ HICON Skin_LoadAppIcon(HINSTANCE module)
     return icon != nullptr ? icon : load("DEFAULT_ICON");
 }
 
-int Skin_Startup()
+bool Skin_Startup()
 {
     g_gdiplusToken = g_gdiplusStartup != nullptr ? g_gdiplusStartup(1) : Gfx_Startup(1);
+    if (g_gdiplusToken == 0)
+        return false;
     g_appIcon = Skin_LoadAppIcon(GetModuleHandleA(nullptr));
     g_firstSizePending = true;
     g_skinChildControls = true;
     g_veilAlpha = 160;
     g_themeColour = 0xDDCA22;
     g_trackBarFrame = true;
-    return 0;
+    return true;
 }
 
 void Skin_OverrideGdiplusStartup(ULONG_PTR (*startup)(int version))

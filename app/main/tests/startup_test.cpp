@@ -1,6 +1,7 @@
 // Start-up of the main window on a copy of the sample course: the current course's dialogue listed on
 // page 0, a course without items, the first choice set loaded, the connection back on the study database,
-// unreadable databases reported once, and the notice opening by itself and closing through its own timer.
+// unreadable databases reported once, the notice opening by itself and closing through its own timer, and GDI+
+// that does not start.
 #include "app/main/tests/main_test_fixture.h"
 
 #include "app/data/course_paths.h"
@@ -8,6 +9,7 @@
 #include "app/data/ini_file.h"
 #include "app/main/main_window.h"
 #include "app/main/notice_window.h"
+#include "app/main/program_skin_start.h"
 #include "app/main/program_state.h"
 #include "app/main/tutor_objects.h"
 #include "app/practice/practice_hall.h"
@@ -15,6 +17,8 @@
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
+#include "skin/manager/skin_manager.h"
+#include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_list_view.h"
 
 namespace
@@ -209,6 +213,27 @@ TEST_F(StartupTest, TheNoticeOpensAtTheLowerRightWithItsTextsAndClosesOnItsTimer
     Forms_PumpMessages(700);
     EXPECT_FALSE(notice.IsOpen());
     EXPECT_TRUE(MainWindow_Form().IsOpen());
+}
+
+// The skin's start with GDI+ refusing to start: the learner is told that the program cannot draw its windows
+// and the start stops there. The running GDI+ of the test program is given back to the skin afterwards.
+TEST_F(StartupTest, GdiplusThatDoesNotStartIsToldAndTheStartStops)
+{
+    const ULONG_PTR running = g_gdiplusToken;
+    Skin_OverrideGdiplusStartup([](int) -> ULONG_PTR {
+        return 0;
+    });
+    const bool started = ProgramSkin_Start();
+    Skin_OverrideGdiplusStartup(nullptr);
+    const ULONG_PTR token = g_gdiplusToken;
+    g_gdiplusToken = running;
+
+    EXPECT_FALSE(started);
+    EXPECT_EQ(token, 0u);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].title, "温馨提示");
+    EXPECT_NE(boxes.Calls()[0].text.find("无法绘制窗口"), std::string::npos) << boxes.Calls()[0].text;
+    EXPECT_FALSE(MainWindow_Form().IsOpen());
 }
 
 } // namespace
