@@ -4,8 +4,8 @@
 #include "skin/draw/skin_draw_cache.h"
 #include "skin/form/skin_form_teardown.h"
 
-// Priority 102: right after the two registries (101), which it empties at exit, and before every other
-// global object of ours.
+// Priority 102: right after the two registries and the window-property table (101), which it uses at exit,
+// and before every other global object of ours.
 SkinManager g_skinManager __attribute__((init_priority(102)));
 
 namespace

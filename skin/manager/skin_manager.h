@@ -51,8 +51,9 @@ public:
     INT_PTR captionClickEntry = 0;
 };
 
-// Built before and released after every other global object of the program but the two registries, so
-// that GDI+ is shut down only once no global object holds graphics objects any more.
+// Built before and released after every other global object of the program but the two registries and the
+// window-property table, so that GDI+ is shut down only once no global object holds graphics objects any
+// more, and the forms still attached are given back through a live property table.
 extern SkinManager g_skinManager;
 
 // Starts GDI+, loads the application icon and sets the skin settings' start values. Run once, before the
