@@ -138,6 +138,13 @@ class BrokenDatabaseTest : public MainWindowTest, public ::testing::WithParamInt
 TEST_P(BrokenDatabaseTest, IsNamedOnceAndTheProgramKeepsRunningWithEmptyLists)
 {
     const BrokenDatabaseCase &c = GetParam();
+    // What the lists show from databases that can be read: the setting's course dialogue, the first choice set.
+    const std::string courseIndex = Ini_Read(SettingsIniPath(), "课程选择", "课程索引", "Lesson1");
+    const size_t dialogueRows = QueryColumn(StudyDatabase(), StudyPartQuery(courseIndex + "会话"), "biaoshi").size();
+    const size_t choiceRows =
+        QueryColumn(ExerciseDatabase(), ExerciseSetQuery(courseIndex + "音选日句子"), "biaoshi").size();
+    ASSERT_GT(dialogueRows, 0u);
+    ASSERT_GT(choiceRows, 0u);
     std::vector<std::string> broken;
     if (c.breakStudy)
         broken.push_back(StudyDatabase());
@@ -161,8 +168,8 @@ TEST_P(BrokenDatabaseTest, IsNamedOnceAndTheProgramKeepsRunningWithEmptyLists)
     for (size_t i = 0; i < broken.size(); ++i)
         EXPECT_NE(boxes.Calls()[i].text.find(broken[i]), std::string::npos) << boxes.Calls()[i].text;
     EXPECT_TRUE(form.IsOpen());
-    EXPECT_EQ(form["全文学习列表框"].RowCount(), c.breakStudy ? 0 : 9);
-    EXPECT_EQ(form["顺序对照列表框"].RowCount(), c.breakExercise ? 0 : 5);
+    EXPECT_EQ(static_cast<size_t>(form["全文学习列表框"].RowCount()), c.breakStudy ? 0 : dialogueRows);
+    EXPECT_EQ(static_cast<size_t>(form["顺序对照列表框"].RowCount()), c.breakExercise ? 0 : choiceRows);
 
     // Later openings of the same files say nothing more.
     boxes.ClearCalls();
