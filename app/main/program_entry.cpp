@@ -2,6 +2,7 @@
 // time's start-up, the main window and its message loop.
 #include <windows.h>
 
+#include "app/main/program_skin_start.h"
 #include "app/main/program_state.h"
 #include "app/main/tutor_objects.h"
 #include "platform/db/db_connection.h"
@@ -30,7 +31,8 @@ int ProgramEntry()
     ProgramState_Reset();
     TutorObjects_Create();
     Forms_AtExit(ReleaseProgramObjects);
-    Skin_Startup();
+    if (!ProgramSkin_Start())
+        return 1;
     if (!Forms_Startup())
         return 1;
     return Forms_Run(MainWindow_Form());

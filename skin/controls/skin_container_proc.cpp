@@ -21,7 +21,7 @@ LRESULT OnShowWindow(HWND window, int formIndex, int containerIndex, WPARAM wPar
 {
     SkinControl_PassOn(window, WM_SHOWWINDOW, wParam, lParam);
     const SkinChildRecord *record = RecordOf(window);
-    if (record != nullptr && record->paintsSelf == 1)
+    if (record != nullptr && record->PaintsSelf())
         SkinContainer_Render(formIndex, containerIndex);
     return DefWindowProcA(window, WM_SHOWWINDOW, wParam, lParam);
 }
@@ -49,7 +49,7 @@ LRESULT CALLBACK SkinContainer_WindowProc(HWND window, UINT message, WPARAM wPar
         return SkinControl_PassOn(window, message, wParam, lParam);
     const int formIndex = Skin_GetPropIndex(window, SkinProp::Hw_FuID);
     const int containerIndex = Skin_GetPropIndex(window, SkinProp::Hw_lbID);
-    const bool paintsSelf = record->paintsSelf == 1;
+    const bool paintsSelf = record->PaintsSelf();
     const SkinFormMessage m{window, message, wParam, lParam};
     switch (message)
     {

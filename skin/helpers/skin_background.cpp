@@ -207,7 +207,7 @@ int Skin_FindFillingContainer(int formIndex, HWND control, HWND stopWindow)
     for (HWND w = GetParent(control); w != stopWindow && w != nullptr; w = GetParent(w))
     {
         const int c = form->containers.Find(w);
-        if (c > 0 && form->containers.At(c)->paintsSelf != 0)
+        if (c > 0 && form->containers.At(c)->PaintsSelf())
             return c;
     }
     return 0;

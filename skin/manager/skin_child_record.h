@@ -36,9 +36,14 @@ struct SkinChildRecord
     int32_t dirty = 0;
     // A "Button" window with the group-box bit 0x4: painted with its caption, filled on an inset shape.
     int32_t isGroupBox = 0;
-    // 1: the container procedure paints the container; 0: painting stays with its previous procedure.
+    // Not 0: the container procedure paints the container; 0: painting stays with its previous procedure.
     // Inside a panel only containers that paint themselves lend their fill to the controls within.
     int32_t paintsSelf = 0;
+    // The one reading of paintsSelf, for the container procedure and the fill search alike.
+    bool PaintsSelf() const
+    {
+        return paintsSelf != 0;
+    }
     // A group box's caption font: face name, size (truncated) and style bits.
     std::string fontName;
     int32_t fontSize = 0;

@@ -4,9 +4,14 @@
 #include "skin/draw/skin_draw_cache.h"
 #include "skin/form/skin_form_teardown.h"
 
-// Priority 102: right after the two registries (101), which it empties at exit, and before every other
-// global object of ours.
+// Priority 102: right after the two registries and the window-property table (101), which it uses at exit,
+// and before every other global object of ours.
 SkinManager g_skinManager __attribute__((init_priority(102)));
+
+namespace
+{
+ULONG_PTR (*g_gdiplusStartup)(int version) = nullptr;
+} // namespace
 
 SkinManager::SkinManager()
     : formProcThunk(Skin_BuildMethodThunk(this, &SkinMemberMethod<&SkinManager::FormWindowProc>::Call, 4)),
@@ -51,14 +56,21 @@ HICON Skin_LoadAppIcon(HINSTANCE module)
     return icon != nullptr ? icon : load("DEFAULT_ICON");
 }
 
-int Skin_Startup()
+bool Skin_Startup()
 {
-    g_gdiplusToken = Gfx_Startup(1);
+    g_gdiplusToken = g_gdiplusStartup != nullptr ? g_gdiplusStartup(1) : Gfx_Startup(1);
+    if (g_gdiplusToken == 0)
+        return false;
     g_appIcon = Skin_LoadAppIcon(GetModuleHandleA(nullptr));
     g_firstSizePending = true;
     g_skinChildControls = true;
     g_veilAlpha = 160;
     g_themeColour = 0xDDCA22;
     g_trackBarFrame = true;
-    return 0;
+    return true;
+}
+
+void Skin_OverrideGdiplusStartup(ULONG_PTR (*startup)(int version))
+{
+    g_gdiplusStartup = startup;
 }

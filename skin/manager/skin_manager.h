@@ -51,12 +51,16 @@ public:
     INT_PTR captionClickEntry = 0;
 };
 
-// Built before and released after every other global object of the program but the two registries, so
-// that GDI+ is shut down only once no global object holds graphics objects any more.
+// Built before and released after every other global object of the program but the two registries and the
+// window-property table, so that GDI+ is shut down only once no global object holds graphics objects any
+// more, and the forms still attached are given back through a live property table.
 extern SkinManager g_skinManager;
 
 // Starts GDI+, loads the application icon and sets the skin settings' start values. Run once, before the
-// first window is loaded. Returns 0.
-int Skin_Startup();
+// first window is loaded. Returns false, having done nothing more, when GDI+ does not start: no window
+// could then be drawn.
+bool Skin_Startup();
+// Test seam: the routine Skin_Startup starts GDI+ with instead of Gfx_Startup (nullptr: Gfx_Startup).
+void Skin_OverrideGdiplusStartup(ULONG_PTR (*startup)(int version));
 // The module's icon resource 129, else its icon "DEFAULT_ICON", else 0. Caller owns it (DestroyIcon).
 HICON Skin_LoadAppIcon(HINSTANCE module);

@@ -96,10 +96,13 @@ private:
     size_t sizeAfterSweep_ = 0;
 };
 
+// Built with the two registries (priority 101), before g_skinManager, and so released after it: the manager's
+// release at exit reads and removes the properties of every form still attached.
+PropTable g_propTable __attribute__((init_priority(101)));
+
 PropTable &Table()
 {
-    static PropTable table;
-    return table;
+    return g_propTable;
 }
 } // namespace
 

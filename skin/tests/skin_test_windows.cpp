@@ -60,8 +60,7 @@ BOOL CALLBACK CountWindow(HWND, LPARAM count)
 void StartSkinOnce()
 {
     static const bool started = [] {
-        Skin_Startup();
-        return g_globalPicture.bitmap.Create(4, 4);
+        return Skin_Startup() && g_globalPicture.bitmap.Create(4, 4);
     }();
     EXPECT_TRUE(started) << "GDI+ runs once the skin has started";
     RegisterTestClassOnce();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/data/course_queries.h"
 #include "app/data/course_schema.h"
 #include "app/data/run_directory.h"
+#include "app/main/program_skin_start.h"
 #include "app/main/program_state.h"
 #include "app/main/tutor_objects.h"
 #include "app/main/tutor_pictures.h"
@@ -120,18 +122,23 @@ double BareStartup()
     return time;
 }
 
-// The start-up of the program up to the end of the main window's first painted frame.
-double TutorStartup()
+// The start-up of the program up to the end of the main window's first painted frame; nothing when the skin
+// could not start.
+std::optional<double> TutorStartup()
 {
-    return TimeOnce([] {
+    bool started = false;
+    const double time = TimeOnce([&started] {
         TutorObjects_Create();
-        Skin_Startup();
+        started = ProgramSkin_Start();
+        if (!started)
+            return;
         Forms_Startup();
         MainWindow_Form().Create();
         MainWindow_Form().StopTimer("公告提示时钟");
         ShowWindow(MainWindow_Form().Handle(), SW_SHOWNOACTIVATE);
         PaintNow(MainWindow_Form().Handle());
     });
+    return started ? std::optional<double>(time) : std::nullopt;
 }
 
 double FullRedraw()
@@ -286,14 +293,17 @@ int main()
     // The process's first window pays the display connection's set-up; neither figure should.
     DestroyWindow(CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
     const double bare = BareStartup();
-    const double startup = TutorStartup();
-    Report("start-up", startup, "bare window", bare, 1.5);
-    Report("full redraw", FullRedraw(), "DrawImage 900x540", DrawSkinPicture(), 10.0);
-    Report("hover repaint", CaptionHover(), "empty repaint", EmptyRepaint(), 2.0);
-    Report("list 300 items", ListStudyPart(), "raw SQLite query", RawStudyQuery(StudyDatabase()), 3.0);
+    const std::optional<double> startup = TutorStartup();
+    if (startup)
+    {
+        Report("start-up", *startup, "bare window", bare, 1.5);
+        Report("full redraw", FullRedraw(), "DrawImage 900x540", DrawSkinPicture(), 10.0);
+        Report("hover repaint", CaptionHover(), "empty repaint", EmptyRepaint(), 2.0);
+        Report("list 300 items", ListStudyPart(), "raw SQLite query", RawStudyQuery(StudyDatabase()), 3.0);
+        MainWindow_Form().Destroy();
+        MainWindow_Connection().Close();
+    }
 
-    MainWindow_Form().Destroy();
-    MainWindow_Connection().Close();
     MainWindow_SetPlayer(nullptr);
     for (const FakeMessageBoxes::Call &call : boxes.Calls())
         std::printf("a message box was shown: %s\n", call.text.c_str());
@@ -302,5 +312,5 @@ int main()
     g_skinManager.Shutdown();
     RunDirectory_SetOverride("");
     FolderTree_Remove(folder);
-    return 0;
+    return startup ? 0 : 1;
 }

@@ -70,7 +70,7 @@ void MainWindowTest::SetUpTestSuite()
 {
     static const bool started = Forms_Startup();
     ASSERT_TRUE(started);
-    Test_StartTutorSkin();
+    ASSERT_TRUE(Test_StartTutorSkin());
 }
 
 void MainWindowTest::SetUp()

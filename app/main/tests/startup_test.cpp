@@ -1,6 +1,7 @@
 // Start-up of the main window on a copy of the sample course: the current course's dialogue listed on
 // page 0, a course without items, the first choice set loaded, the connection back on the study database,
-// unreadable databases reported once, and the notice opening by itself and closing through its own timer.
+// unreadable databases reported once, the notice opening by itself and closing through its own timer, and GDI+
+// that does not start.
 #include "app/main/tests/main_test_fixture.h"
 
 #include "app/data/course_paths.h"
@@ -8,6 +9,7 @@
 #include "app/data/ini_file.h"
 #include "app/main/main_window.h"
 #include "app/main/notice_window.h"
+#include "app/main/program_skin_start.h"
 #include "app/main/program_state.h"
 #include "app/main/tutor_objects.h"
 #include "app/practice/practice_hall.h"
@@ -15,6 +17,8 @@
 #include "platform/db/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
+#include "skin/manager/skin_manager.h"
+#include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_list_view.h"
 
 namespace
@@ -134,6 +138,13 @@ class BrokenDatabaseTest : public MainWindowTest, public ::testing::WithParamInt
 TEST_P(BrokenDatabaseTest, IsNamedOnceAndTheProgramKeepsRunningWithEmptyLists)
 {
     const BrokenDatabaseCase &c = GetParam();
+    // What the lists show from databases that can be read: the setting's course dialogue, the first choice set.
+    const std::string courseIndex = Ini_Read(SettingsIniPath(), "课程选择", "课程索引", "Lesson1");
+    const size_t dialogueRows = QueryColumn(StudyDatabase(), StudyPartQuery(courseIndex + "会话"), "biaoshi").size();
+    const size_t choiceRows =
+        QueryColumn(ExerciseDatabase(), ExerciseSetQuery(courseIndex + "音选日句子"), "biaoshi").size();
+    ASSERT_GT(dialogueRows, 0u);
+    ASSERT_GT(choiceRows, 0u);
     std::vector<std::string> broken;
     if (c.breakStudy)
         broken.push_back(StudyDatabase());
@@ -157,8 +168,8 @@ TEST_P(BrokenDatabaseTest, IsNamedOnceAndTheProgramKeepsRunningWithEmptyLists)
     for (size_t i = 0; i < broken.size(); ++i)
         EXPECT_NE(boxes.Calls()[i].text.find(broken[i]), std::string::npos) << boxes.Calls()[i].text;
     EXPECT_TRUE(form.IsOpen());
-    EXPECT_EQ(form["全文学习列表框"].RowCount(), c.breakStudy ? 0 : 9);
-    EXPECT_EQ(form["顺序对照列表框"].RowCount(), c.breakExercise ? 0 : 5);
+    EXPECT_EQ(static_cast<size_t>(form["全文学习列表框"].RowCount()), c.breakStudy ? 0 : dialogueRows);
+    EXPECT_EQ(static_cast<size_t>(form["顺序对照列表框"].RowCount()), c.breakExercise ? 0 : choiceRows);
 
     // Later openings of the same files say nothing more.
     boxes.ClearCalls();
@@ -209,6 +220,27 @@ TEST_F(StartupTest, TheNoticeOpensAtTheLowerRightWithItsTextsAndClosesOnItsTimer
     Forms_PumpMessages(700);
     EXPECT_FALSE(notice.IsOpen());
     EXPECT_TRUE(MainWindow_Form().IsOpen());
+}
+
+// The skin's start with GDI+ refusing to start: the learner is told that the program cannot draw its windows
+// and the start stops there. The running GDI+ of the test program is given back to the skin afterwards.
+TEST_F(StartupTest, GdiplusThatDoesNotStartIsToldAndTheStartStops)
+{
+    const ULONG_PTR running = g_gdiplusToken;
+    Skin_OverrideGdiplusStartup([](int) -> ULONG_PTR {
+        return 0;
+    });
+    const bool started = ProgramSkin_Start();
+    Skin_OverrideGdiplusStartup(nullptr);
+    const ULONG_PTR token = g_gdiplusToken;
+    g_gdiplusToken = running;
+
+    EXPECT_FALSE(started);
+    EXPECT_EQ(token, 0u);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].title, "温馨提示");
+    EXPECT_NE(boxes.Calls()[0].text.find("无法绘制窗口"), std::string::npos) << boxes.Calls()[0].text;
+    EXPECT_FALSE(MainWindow_Form().IsOpen());
 }
 
 } // namespace

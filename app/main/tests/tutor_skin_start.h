@@ -3,8 +3,9 @@
 #include "app/main/tutor_objects.h"
 #include "skin/manager/skin_manager.h"
 
-inline void Test_StartTutorSkin()
+// Whether the skin started (GDI+ runs).
+inline bool Test_StartTutorSkin()
 {
-    static const bool started = (TutorObjects_Create(), Skin_Startup(), true);
-    (void)started;
+    static const bool started = (TutorObjects_Create(), Skin_Startup());
+    return started;
 }

@@ -29,7 +29,7 @@ public:
     void SetUp() override
     {
         ASSERT_TRUE(Forms_Startup());
-        Test_StartTutorSkin();
+        ASSERT_TRUE(Test_StartTutorSkin());
         folder_ = FolderTree_TempPath("quendle_practice_" + std::to_string(GetCurrentProcessId()));
         ASSERT_TRUE(CourseCopy_Make(folder_, false)) << folder_;
         // The wrong mark becomes a picture of another width, so a test can tell the marks apart.

@@ -146,7 +146,7 @@ public:
     {
         CopyFolder() = FolderTree_TempPath("quendle-study-" + std::to_string(GetCurrentProcessId()));
         Forms_Startup();
-        Test_StartTutorSkin();
+        ASSERT_TRUE(Test_StartTutorSkin());
         ASSERT_TRUE(CourseCopy_Make(CopyFolder(), false)) << CopyFolder();
     }
     void TearDown() override

@@ -49,6 +49,8 @@ const WineRepaint kWineRepaints[] = {
     {"BM_SETCHECK", BM_SETCHECK, BST_CHECKED, 0},
 };
 
+// The pixels are read right after each message: the button procedure itself must have painted the skin's
+// marks over Wine's own drawing.
 TEST_F(SkinCheckRadioTest, MarksRepaintAfterEachMessageWineDrawsItself)
 {
     HWND form = NewForm(300, 200);
@@ -60,26 +62,25 @@ TEST_F(SkinCheckRadioTest, MarksRepaintAfterEachMessageWineDrawsItself)
         for (const WineRepaint &step : kWineRepaints)
         {
             const bool willBeChecked = step.message == BM_SETCHECK ? true : checked;
-            for (HWND button : {check, radio})
-            {
-                SendMessageA(button, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-                SendMessageA(button, step.message, step.wParam, step.lParam);
-                EXPECT_TRUE(SkinButton_RepaintCheckOrRadioAfter(button, step.message)) << step.name;
-            }
+            SCOPED_TRACE(testing::Message() << step.name << (checked ? ", checked" : ", unchecked"));
+            SendMessageA(check, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+            SendMessageA(check, step.message, step.wParam, step.lParam);
             const COLORREF tick = Test_WindowPixel(check, 5, kBoxTop + 9);
             const COLORREF frame = Test_WindowPixel(check, 0, kBoxTop + 6);
+            SendMessageA(radio, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+            SendMessageA(radio, step.message, step.wParam, step.lParam);
             const COLORREF dot = Test_WindowPixel(radio, 6, kRingTop + 6);
             if (willBeChecked)
             {
-                EXPECT_TRUE(IsTeal(tick)) << step.name << ": the tick " << std::hex << tick;
-                EXPECT_TRUE(IsSteelBlue(frame)) << step.name << ": the checked frame " << std::hex << frame;
-                EXPECT_TRUE(IsTeal(dot)) << step.name << ": the dot " << std::hex << dot;
+                EXPECT_TRUE(IsTeal(tick)) << "the tick " << std::hex << tick;
+                EXPECT_TRUE(IsSteelBlue(frame)) << "the checked frame " << std::hex << frame;
+                EXPECT_TRUE(IsTeal(dot)) << "the dot " << std::hex << dot;
             }
             else
             {
-                EXPECT_TRUE(IsLight(tick)) << step.name << ": the field " << std::hex << tick;
-                EXPECT_FALSE(IsSteelBlue(frame)) << step.name << ": the empty frame " << std::hex << frame;
-                EXPECT_FALSE(IsTeal(dot)) << step.name << ": no dot " << std::hex << dot;
+                EXPECT_TRUE(IsLight(tick)) << "the field " << std::hex << tick;
+                EXPECT_FALSE(IsSteelBlue(frame)) << "the empty frame " << std::hex << frame;
+                EXPECT_FALSE(IsTeal(dot)) << "no dot " << std::hex << dot;
             }
         }
     EXPECT_FALSE(SkinButton_RepaintCheckOrRadioAfter(check, WM_MOUSEMOVE)) << "not a message Wine paints on";

@@ -8,6 +8,7 @@
 
 #include "skin/controls/skin_container.h"
 #include "skin/draw/skin_draw.h"
+#include "skin/helpers/skin_background.h"
 #include "skin/manager/skin_form_table.h"
 #include "skin/manager/skin_properties.h"
 #include "skin/manager/skin_settings.h"
@@ -181,6 +182,34 @@ TEST_F(SkinContainerPaintTest, MovingInvalidatesOnlyASeeThroughFillThatTheContai
         ValidateRect(container, nullptr);
         SetWindowPos(container, nullptr, 30, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
         EXPECT_EQ(GetUpdateRect(container, nullptr, FALSE) != 0, c.invalidated) << c.alpha << " " << c.paintsSelf;
+        DestroyWindow(container);
+    }
+}
+
+// Any value but 0 means the container paints itself: its procedure paints it and takes its erase, and the
+// fill search of a control inside it stops at it.
+TEST_F(SkinContainerPaintTest, AContainerPaintsItselfOnAnyValueButZero)
+{
+    // A fill of its own for each case, so that no case sees the one before it.
+    const struct
+    {
+        int paintsSelf;
+        COLORREF fill;
+    } cases[] = {{1, RGB(255, 0, 0)}, {2, RGB(0, 255, 0)}, {-1, RGB(255, 255, 0)}, {0, RGB(0, 0, 255)}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.paintsSelf);
+        const bool paints = c.paintsSelf != 0;
+        HWND container = AddContainer(10, 10, 120, 80, c.fill, 255, 0, c.paintsSelf);
+        HWND inside = Test_CreateChild(container, nullptr, 0, 10, 10, 20, 20);
+        RedrawWindow(container, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const COLORREF shown = ScreenPixel(container, 60, 40);
+        EXPECT_EQ(Test_NearColour(shown, c.fill), paints) << std::hex << shown;
+        EXPECT_EQ(RecordOf(container).dirty, paints ? 0 : 1) << "rendered at its first paint";
+        HDC dc = GetDC(container);
+        EXPECT_EQ(SendMessageA(container, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), paints ? 1 : 0);
+        ReleaseDC(container, dc);
+        EXPECT_EQ(Skin_FindFillingContainer(formIndex, inside, nullptr), paints ? IndexOf(container) : 0);
         DestroyWindow(container);
     }
 }

@@ -1,4 +1,5 @@
-// Saves skinned forms of the forms run time for a person to look at; nothing is asserted on the pictures.
+// Skinned forms of the forms run time, saved for a person to look at and checked where a pixel can be named:
+// no pixel of the form in the key colour, and the colours of a few parts the skin draws.
 // skin_controls.png: one control of each button, edit, combo box and bar kind (push and image button, check
 // box, radio, edit, multi-line edit with both scroll bars, drop-down list and drop-down combo box, progress
 // bar, track bar with a selection), and skin_controls_hot.png with the mouse over the push button.
@@ -17,6 +18,7 @@
 #include "gfx/gfx_graphics.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
+#include "skin/controls/skin_control_paint.h"
 #include "skin/controls/tests/skin_control_test_form.h"
 #include "skin/draw/skin_draw.h"
 #include "skin/form/skin_form_attach.h"
@@ -72,13 +74,89 @@ HWND AddChild(HWND form, HFONT font, const char *className, DWORD style, DWORD e
     return child;
 }
 
+// Pixels of the form's window DC in the key colour, outside the four corners (3 x 3 pixels each) where the
+// rounded window region and the rounded frame meet.
+int KeyColouredPixels(HWND form)
+{
+    RECT frame{};
+    GetWindowRect(form, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    TestMemoryDc copy(width, height);
+    HDC dc = GetWindowDC(form);
+    BitBlt(copy.Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    ReleaseDC(form, dc);
+    int count = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const bool corner = (x < 3 || x >= width - 3) && (y < 3 || y >= height - 3);
+            count += !corner && copy.Pixel(x, y) == kSkinKeyColour ? 1 : 0;
+        }
+    return count;
+}
+
+// Green and blue well above red: the tick and dot of the skin, the theme colour 0xDDCA22 under the veil.
+bool IsTeal(COLORREF pixel)
+{
+    return GetGValue(pixel) > GetRValue(pixel) + 40 && GetBValue(pixel) > GetRValue(pixel) + 40;
+}
+bool IsNotTeal(COLORREF pixel)
+{
+    return !IsTeal(pixel);
+}
+// The empty field of a check box.
+bool IsLightField(COLORREF pixel)
+{
+    return !IsTeal(pixel) && GetGValue(pixel) > 200;
+}
+// The disc of the image button's picture.
+bool IsOrange(COLORREF pixel)
+{
+    return Test_NearColour(pixel, RGB(240, 140, 30), 6);
+}
+// The fills of the group box and of the framed container.
+bool IsWhite(COLORREF pixel)
+{
+    return Test_NearColour(pixel, RGB(255, 255, 255));
+}
+bool IsFrameGrey(COLORREF pixel)
+{
+    return Test_NearColour(pixel, RGB(236, 236, 236));
+}
+// The list view header's theme gradient, against the pale rows under the veil.
+bool IsBluish(COLORREF pixel)
+{
+    return GetBValue(pixel) > GetRValue(pixel) + 30;
+}
+bool IsNotBluish(COLORREF pixel)
+{
+    return !IsBluish(pixel);
+}
+
+struct NamedPixel
+{
+    const char *control;
+    POINT at;
+    bool (*holds)(COLORREF);
+};
+
+void ExpectPixels(Form &form, const std::vector<NamedPixel> &pixels)
+{
+    for (const NamedPixel &p : pixels)
+    {
+        const COLORREF pixel = Test_WindowPixel(form[p.control].Handle(), p.at.x, p.at.y);
+        EXPECT_TRUE(p.holds(pixel)) << p.control << " (" << p.at.x << ", " << p.at.y << "): " << std::hex << pixel;
+    }
+}
+
 void RedrawAll(HWND form)
 {
     RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Forms_PumpMessages(300, {});
 }
 
-TEST_F(SkinControlsScreenshotTest, SavesAFormWithEachControlKind)
+TEST_F(SkinControlsScreenshotTest, AFormWithEachControlKindShowsTheSkinsLook)
 {
     static const bool formsStarted = Forms_Startup();
     ASSERT_TRUE(formsStarted);
@@ -136,14 +214,26 @@ TEST_F(SkinControlsScreenshotTest, SavesAFormWithEachControlKind)
     HWND window = form->Handle();
     RedrawAll(window);
     Test_SaveWindowPng(window, "skin_controls.png", true);
+    EXPECT_EQ(KeyColouredPixels(window), 0);
+    ExpectPixels(*form, {{"复选框", {5, 12}, IsTeal},
+                         {"空复选框", {5, 12}, IsLightField},
+                         {"单选按钮", {6, 10}, IsTeal},
+                         {"另一单选", {6, 10}, IsNotTeal},
+                         {"进度条", {250, 6}, IsTeal},
+                         {"进度条", {400, 6}, IsNotTeal},
+                         {"图片按钮", {17, 17}, IsOrange}});
 
-    SendMessageA((*form)["按钮"].Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    HWND button = (*form)["按钮"].Handle();
+    const RECT face{0, 0, 90, 26};
+    const std::vector<COLORREF> normal = Test_CaptureWindow(button, face);
+    SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
     Forms_PumpMessages(100, {});
     Test_SaveWindowPng(window, "skin_controls_hot.png", true);
+    EXPECT_GT(Test_CountDifferent(normal, Test_CaptureWindow(button, face)), 90 * 26 / 2) << "the hot face";
     form.reset();
 }
 
-TEST_F(SkinControlsScreenshotTest, SavesAFormWithEachListAndContainerKind)
+TEST_F(SkinControlsScreenshotTest, AFormWithEachListAndContainerKindShowsTheSkinsLook)
 {
     static const bool formsStarted = Forms_Startup();
     ASSERT_TRUE(formsStarted);
@@ -221,6 +311,11 @@ TEST_F(SkinControlsScreenshotTest, SavesAFormWithEachListAndContainerKind)
     HWND window = form->Handle();
     RedrawAll(window);
     Test_SaveWindowPng(window, "skin_containers.png", true);
+    EXPECT_EQ(KeyColouredPixels(window), 0) << "the list frames and the tree's background are keyed away";
+    ExpectPixels(*form, {{"分组框", {80, 40}, IsWhite},
+                         {"外形框", {150, 30}, IsFrameGrey},
+                         {"报表", {60, 12}, IsBluish},
+                         {"报表", {200, 80}, IsNotBluish}});
     form.reset();
 }
 } // namespace

@@ -28,7 +28,7 @@ TEST(SkinStartup, SetsTheStartValues)
     g_veilAlpha = 3;
     g_themeColour = 0;
     g_trackBarFrame = false;
-    Skin_Startup();
+    EXPECT_TRUE(Skin_Startup());
     Gfx_Shutdown(first);
     EXPECT_NE(g_gdiplusToken, 0u);
     EXPECT_TRUE(g_firstSizePending);

@@ -162,7 +162,14 @@ TEST_F(ListViewTest, ABarWithoutSpanKeepsItsThumbAtTheStart)
     Send(WM_LBUTTONUP, 0, Test_Point(190, static_cast<int>(thumbStart) + 60));
     EXPECT_EQ(list.vBar.Position(), 1);
     EXPECT_EQ(list.GetItemRect(1).top, 0);
-    EXPECT_NE(list.backBufferDc, nullptr);
+    // The buffer holds each row's icon in the middle of the row and the ground just above the next row.
+    Render();
+    for (int n = 1; n <= 5; ++n)
+    {
+        const int top = list.GetItemRect(n).top;
+        EXPECT_TRUE(Test_NearColour(BufferPixel(20, top + 17), RGB(0, 0, 200), 40)) << "row " << n;
+        EXPECT_FALSE(Test_NearColour(BufferPixel(20, top + 34), RGB(0, 0, 200), 40)) << "row " << n;
+    }
 }
 
 // A host too low for its margins wants the bar with no rows at all: the thumb is sized without dividing

@@ -153,15 +153,18 @@ TEST_F(PanelAnimationTest, FramesShowInOrderAndStartAgainFromTheFirst)
     EXPECT_EQ(panel.animation.x, kFrameX) << "a second start is ignored";
 }
 
+// The stop wakes the thread out of the frame's delay: a stop that sleeps the frame out takes all of it, one that
+// wakes the thread returns within a third of it however slow the machine.
 TEST_F(PanelAnimationTest, AStopDuringALongFrameEndsTheThreadBeforeItReturns)
 {
-    Start({{0, 10}, {1, 20}, {2, 3000}});
+    constexpr ULONGLONG kLongFrameMs = 30000;
+    Start({{0, 10}, {1, 20}, {2, static_cast<int>(kLongFrameMs / 10)}});
     ASSERT_TRUE(WaitForFrame(2));
     const ULONGLONG longFrameSeen = GetTickCount64();
     const std::set<DWORD> running = NewThreads();
     EXPECT_FALSE(running.empty());
     panel.StopAnimation();
-    EXPECT_LT(GetTickCount64() - longFrameSeen, 30000u) << "the stop did not wait for the frame's delay";
+    EXPECT_LT(GetTickCount64() - longFrameSeen, kLongFrameMs / 3) << "the stop waited for the frame's delay";
     for (const DWORD id : running)
         EXPECT_EQ(ThreadsOfThisProcess().count(id), 0u) << "thread " << id;
     EXPECT_EQ(panel.animationDc.load(), nullptr);

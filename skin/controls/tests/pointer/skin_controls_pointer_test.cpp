@@ -69,10 +69,10 @@ TEST_P(SkinControlsPointerTest, HotUnderThePointerAndNormalAfterItLeaves)
     HWND control = Test_CreateChild(form, k.className, k.style, 20, 20, k.width, k.height, k.exStyle, "文字");
     SkinFormRecord &record = Attach(form);
     SetWindowPos(form, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    PumpUntil([] {
-        return true;
-    });
-    ASSERT_EQ(WindowFromPoint(Test_ScreenPoint(control, Centre(control))), control) << "the pointer reaches it";
+    const POINT centre = Test_ScreenPoint(control, Centre(control));
+    ASSERT_TRUE(PumpUntil([&] {
+        return WindowFromPoint(centre) == control;
+    })) << "the pointer reaches it";
     const std::vector<COLORREF> normal = WholeWindow(control);
 
     Test_MovePointer(control, Centre(control));

@@ -1,12 +1,13 @@
 // A skinned form of the forms run time under the real pointer (SendInput): it hovers, moves, resizes,
 // maximizes above the task bar, minimizes and comes back whole, and closes. A topmost form in the lower
-// right of the screen; each test first checks with WindowFromPoint that the pointer reaches it. Waits
-// have generous deadlines and assert order and final state, never a duration. The hovered form is saved
-// as skinned_form.png in the working folder for looking at.
+// right of the screen; each test first checks with WindowFromPoint that the pointer reaches it. Each wait
+// is for the state the next step needs, with a generous deadline; the tests assert order and final state,
+// never a duration. The hovered form is saved as skinned_form.png in the working folder for looking at.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,51 +59,111 @@ POINT ToScreen(HWND window, POINT client)
     return client;
 }
 
+// Polls `done` every 10 ms for up to `deadline` ms, for threads that must not handle messages; returns
+// whether it held.
+bool PollUntil(const std::function<bool()> &done, DWORD deadline = kDeadline)
+{
+    for (DWORD waited = 0; waited < deadline; waited += 10)
+    {
+        if (done())
+            return true;
+        Sleep(10);
+    }
+    return done();
+}
+
+bool PointerAt(POINT screen)
+{
+    POINT now{};
+    return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+}
+
+// Handles this thread's messages until no input, posted message or paint is left waiting.
+void Settle()
+{
+    EXPECT_TRUE(Forms_PumpMessages(kDeadline, [] {
+        return HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_PAINT)) == 0;
+    })) << "the messages settle";
+}
+
+bool InMoveSizeLoop(DWORD thread)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMOVESIZE) != 0;
+}
+
+struct DragStep
+{
+    POINT screen; // where the pointer goes
+    POINT offset; // how far from the press
+};
+
 struct DragPlan
 {
     DWORD guiThread;
-    std::vector<INPUT> moves;
+    HWND window;
+    RECT start;
+    std::vector<DragStep> steps;
+
+    // Whether an edge of the window has followed the pointer by the step's offset in each direction.
+    bool Follows(const DragStep &step) const
+    {
+        RECT now{};
+        GetWindowRect(window, &now);
+        const LONG dx = step.offset.x;
+        const LONG dy = step.offset.y;
+        const bool across = dx == 0 || now.left == start.left + dx || now.right == start.right + dx;
+        const bool down = dy == 0 || now.top == start.top + dy || now.bottom == start.bottom + dy;
+        return across && down;
+    }
 };
 
-// Waits (deadline) until the GUI thread runs the system's move or size loop, then moves and releases.
+// Waits (deadline) until the GUI thread runs the system's move or size loop, then moves step by step and
+// releases. In the loop each move waits until the window has followed it, and is sent again when the window
+// has not followed within a second; the release comes only once the window shows the last step.
 DWORD CALLBACK DragThread(void *parameter)
 {
     const DragPlan &plan = *static_cast<const DragPlan *>(parameter);
-    for (DWORD waited = 0; waited < kDeadline; waited += 10)
+    const bool looping = PollUntil([&plan] {
+        return InMoveSizeLoop(plan.guiThread);
+    });
+    for (const DragStep &step : plan.steps)
     {
-        GUITHREADINFO info{};
-        info.cbSize = sizeof info;
-        if (GetGUIThreadInfo(plan.guiThread, &info) && (info.flags & GUI_INMOVESIZE) != 0)
-            break;
-        Sleep(10);
+        const auto arrived = [&plan, &step, looping] {
+            return PointerAt(step.screen) && (!looping || plan.Follows(step));
+        };
+        for (DWORD tries = 0; tries < kDeadline / 1000; ++tries)
+        {
+            SendInputs({MoveTo(step.screen)});
+            if (PollUntil(arrived, 1000))
+                break;
+        }
     }
-    // One move at a time, and the release well after the last: a loop that meets the release among queued
-    // moves may end before it applies the last of them.
-    for (const INPUT &move : plan.moves)
-    {
-        SendInputs({move});
-        Sleep(20);
-    }
-    Sleep(200);
     SendInputs({Button(MOUSEEVENTF_LEFTUP)});
     return 0;
 }
 
 // A press at `from` (client coordinates); once the move or size loop runs, moves in steps to `to` and the
-// release. Without a loop (nothing to drag) the release comes after the deadline.
+// release. Without a loop (nothing to drag) the moves and the release come after the deadline.
 void Drag(HWND window, POINT from, POINT to)
 {
-    DragPlan plan{GetCurrentThreadId(), {}};
+    DragPlan plan{GetCurrentThreadId(), window, {}, {}};
+    GetWindowRect(window, &plan.start);
     for (int step = 1; step <= 6; ++step)
-        plan.moves.push_back(
-            MoveTo(ToScreen(window, POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6})));
+    {
+        const POINT offset{(to.x - from.x) * step / 6, (to.y - from.y) * step / 6};
+        plan.steps.push_back({ToScreen(window, POINT{from.x + offset.x, from.y + offset.y}), offset});
+    }
     SendInputs({MoveTo(ToScreen(window, from)), Button(MOUSEEVENTF_LEFTDOWN)});
     HANDLE thread = CreateThread(nullptr, 0, DragThread, &plan, 0, nullptr);
-    Forms_PumpMessages(3 * kDeadline, [thread] {
+    // The thread's every wait is bounded; it reads the plan until it ends.
+    Forms_PumpMessages(static_cast<DWORD>(plan.steps.size() + 1) * kDeadline, [thread] {
         return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
     });
+    WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
-    Forms_PumpMessages(300, {});
+    Settle();
 }
 
 void Click(HWND window, POINT client)
@@ -144,7 +205,10 @@ protected:
         g_themeColour = themeColour_;
         Skin_OverrideTaskbarHeight(std::nullopt);
         SendInputs({MoveTo(POINT{5, 5})});
-        Forms_PumpMessages(200, {});
+        EXPECT_TRUE(Forms_PumpMessages(kDeadline, [] {
+            return PointerAt(POINT{5, 5});
+        }));
+        Settle();
         EXPECT_EQ(g_skinFormTable.Count(), 0);
     }
 
@@ -162,7 +226,7 @@ protected:
         });
         EXPECT_TRUE(form_->Show());
         HWND window = form_->Handle();
-        Forms_PumpMessages(300, {});
+        Settle();
         const POINT probe = ToScreen(window, POINT{200, 150});
         EXPECT_EQ(WindowFromPoint(probe), window) << "the pointer reaches the form";
         return window;
@@ -249,7 +313,7 @@ TEST_F(SkinPointerTest, MaximizeLeavesTheTaskbarFreeAndRestoreComesBack)
         EXPECT_EQ(form_->Width(), screenWidth);
         EXPECT_EQ(form_->Top(), 0);
         EXPECT_TRUE(record.isMaximized);
-        Forms_PumpMessages(300, {});
+        Settle();
         Click(window, ButtonCentre(window, 2));
         ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] {
             return form_->Height() == 300;
@@ -273,7 +337,7 @@ TEST_F(SkinPointerTest, MinimizeThenRestoreGivesAFullSizeRegionAndFrame)
     ASSERT_TRUE(Forms_PumpMessages(kDeadline, [&] {
         return !IsIconic(window) && form_->Height() == 300;
     }));
-    Forms_PumpMessages(300, {});
+    Settle();
     EXPECT_FALSE(record.isMinimized);
     HRGN region = CreateRectRgn(0, 0, 0, 0);
     ASSERT_NE(GetWindowRgn(window, region), ERROR);

@@ -25,6 +25,22 @@ TEST(SkinStartup, FrameMarginIsZeroUntilAFormIsAttached)
     EXPECT_EQ(g_skinManager.frameMargin, 0);
 }
 
+// GDI+ that does not start is reported to the caller; the running GDI+ is given back to the skin afterwards.
+TEST(SkinStartup, ReportsGdiplusThatDoesNotStart)
+{
+    StartSkinOnce();
+    const ULONG_PTR running = g_gdiplusToken;
+    Skin_OverrideGdiplusStartup([](int) -> ULONG_PTR {
+        return 0;
+    });
+    const bool started = Skin_Startup();
+    Skin_OverrideGdiplusStartup(nullptr);
+    const ULONG_PTR token = g_gdiplusToken;
+    g_gdiplusToken = running;
+    EXPECT_FALSE(started);
+    EXPECT_EQ(token, 0u);
+}
+
 TEST(SkinStartup, ShutdownReleasesTheIconAndTheKeptTextsAndShutsGdiplusDownOnce)
 {
     StartSkinOnce();
