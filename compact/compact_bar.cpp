@@ -39,9 +39,10 @@ std::vector<ControlDef> BarControls()
     return {Row(ControlKind::PictureBox, kBarPicture, 0, 0, 629, 80),
             TextLabel(kJapaneseLabel, 72, 8, 540, 32, "", {"宋体", 12}, kJapaneseColour),
             TextLabel(kChineseLabel, 72, 40, 540, 32, "", {"宋体", 12}, kChineseColour),
-            TextLabel(kRepeatCaption, 16, 40, 48, 16, "重复次数", {"宋体", 9}, kCaptionColour),
-            Row(ControlKind::ComboBox, kRepeatCombo, 16, 56, 48, 20),
-            order};
+            // Under the face's title, clear of the text panel (from x 68); the box's closed height follows
+            // its font (25 px), so it ends 7 px above the bar's bottom.
+            TextLabel(kRepeatCaption, 8, 28, 48, 18, "重复次数", {"宋体", 9}, kCaptionColour),
+            Row(ControlKind::ComboBox, kRepeatCombo, 8, 48, 48, 20), order};
 }
 
 Form &BuildBarForm()

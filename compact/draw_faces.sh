@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # draw_faces.sh CONVERT FONT OUT_DIR: draws the pictures the compact program carries, as JPEG files:
-#   bar_face.jpg      629 x 80, the bar; the repeat box sits at 16,40 and the two text lines at 72,8 and 72,40
+#   bar_face.jpg      629 x 80, the bar; the repeat box and its caption sit at 8,28 under the title, the
+#                     white text panel from x 68 holds the two text lines at 72,8 and 72,40
 #   course_face.jpg   350 x 467, the course window with its heading; the list sits at 16,96, the buttons at y 432
 #   ok_button.jpg, cancel_button.jpg   72 x 26, the course window's buttons "确定" and "取消"
 #   close_button.jpg  26 x 18, the close mark at the course window's top right

@@ -1,5 +1,6 @@
 #include "app/practice/result_window.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -25,6 +26,11 @@ namespace
 const char kFace[] = "得分统计图片框";
 const char kList[] = "题目列表框";
 constexpr int kMarkColumn = 3; // after the question, the right answer and the chosen text
+// The list's columns are laid out from these widths: the mark column keeps its width, which its mark or
+// "未做" beside the cell's image space needs; the three text columns share the rest of the list's inside
+// in these proportions.
+constexpr int kTextColumnWidths[kMarkColumn] = {242, 160, 160};
+constexpr int kMarkColumnWidth = 45;
 
 // The marks' places in the list's cell images, -1 for a mark whose picture cannot be loaded: that mark
 // is written as text.
@@ -57,7 +63,10 @@ std::vector<ControlDef> Controls()
          kDefaultColour,
          {},
          -1,
-         {{"题目", 242}, {"正确答案", 160}, {"您的答案", 160}, {"结果", 45}}},
+         {{"题目", kTextColumnWidths[0]},
+          {"正确答案", kTextColumnWidths[1]},
+          {"您的答案", kTextColumnWidths[2]},
+          {"结果", kMarkColumnWidth}}},
         {ControlKind::RadioButton, "清空答题记录单选框", kFace, 24, 448, 112, 20, "清空答题记录", CtlFlag::Checked},
         {ControlKind::RadioButton, "错题重做单选框", kFace, 144, 448, 96, 20, "错题重做"},
         // The buttons' pictures carry their words and cover the captions, which show where a picture does
@@ -121,6 +130,36 @@ void ShowMark(Control &list, int row, bool right)
         list.SetCellImage(row, kMarkColumn, image);
     else
         list.SetCell(row, kMarkColumn, AnswerMark_Text(right));
+}
+
+int InsideWidth(const Control &list)
+{
+    RECT inside{};
+    GetClientRect(list.Handle(), &inside);
+    return inside.right;
+}
+
+// Shares the list's inside among the columns, so that no column reaches past it and no horizontal bar shows.
+void FitColumns(Control &list)
+{
+    // Losing the horizontal bar may take the vertical one with it: then the wider inside is shared again.
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        const int inside = InsideWidth(list);
+        const int shared = std::max(0, inside - kMarkColumnWidth);
+        const int designed = kTextColumnWidths[0] + kTextColumnWidths[1] + kTextColumnWidths[2];
+        int given = 0;
+        for (int column = 1; column < kMarkColumn; ++column)
+        {
+            const int width = shared * kTextColumnWidths[column] / designed;
+            list.SetColumnWidth(column, width);
+            given += width;
+        }
+        list.SetColumnWidth(0, shared - given);
+        list.SetColumnWidth(kMarkColumn, kMarkColumnWidth);
+        if (InsideWidth(list) == inside)
+            return;
+    }
 }
 
 void ShowPictures()
@@ -218,6 +257,7 @@ void ResultWindow_ShowResults()
             list.SetCell(row, kMarkColumn, "未做");
         }
     }
+    FitColumns(list);
     form["错题数量显示标签"].SetText("错误：" + std::to_string(g_wrongCount) + "题");
     form["正确题数量显示标签"].SetText("正确：" + std::to_string(rightCount) + "题");
     form["题数显示标签"].SetText("共计：" + std::to_string(g_practiceCount) + "题");

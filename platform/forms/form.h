@@ -5,7 +5,7 @@
 //   static const std::vector<ControlDef> kBarControls = {
 //       {ControlKind::PictureBox, "Pocketlet图片框", "", 0, 0, 629, 80},
 //       {ControlKind::Label, "日文显示标签", "Pocketlet图片框", 72, 8, 540, 32, "", 0, {"宋体", 12}},
-//       {ControlKind::ComboBox, "朗读次数组合框", "Pocketlet图片框", 16, 56, 48, 20, "", 0, {}, kDefaultColour,
+//       {ControlKind::ComboBox, "朗读次数组合框", "Pocketlet图片框", 8, 48, 48, 20, "", 0, {}, kDefaultColour,
 //        kDefaultColour, {"1", "2", "3"}, 0},
 //       {ControlKind::ListView, "逐句跟读顺序列表框", "", 0, 0, 100, 100, "", CtlFlag::Hidden, {}, kDefaultColour,
 //        kDefaultColour, {}, -1, {{"biaoshi", 100}}},
