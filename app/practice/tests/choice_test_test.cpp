@@ -404,7 +404,9 @@ TEST_F(ChoiceTest, AMarkWhosePictureCannotBeLoadedShowsAsText)
             EXPECT_EQ(mark.HasPicture(), !asText);
             EXPECT_EQ(mark.Text(), asText ? (answerRight ? "正确" : "错误") : "");
             if (asText)
+            {
                 EXPECT_GT(StrokePixels("显示正确错误图片框"), 40) << "the text on screen";
+            }
         }
     }
 }

@@ -232,7 +232,9 @@ TEST_F(ResultWindowTest, AMarkWhosePictureCannotBeLoadedIsWrittenAsText)
                         shown.push_back(list.CellImage(r, 3));
                 }
                 if (shown.size() == 2)
+                {
                     EXPECT_NE(shown[0], shown[1]) << "the two marks are two pictures";
+                }
                 ClickResult("取消按钮");
             }));
     }

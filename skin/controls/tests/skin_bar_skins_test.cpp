@@ -81,9 +81,13 @@ TEST_F(SkinBarSkinsTest, ProgressFillOnScreen)
         const Case &c = cases[i];
         UpdateWindow(bars[i]);
         if (c.themed.x >= 0)
+        {
             EXPECT_TRUE(Test_IsThemed(Test_WindowPixel(bars[i], c.themed.x, c.themed.y))) << c.name;
+        }
         if (c.plain.x >= 0)
+        {
             EXPECT_FALSE(Test_IsThemed(Test_WindowPixel(bars[i], c.plain.x, c.plain.y))) << c.name;
+        }
     }
 }
 

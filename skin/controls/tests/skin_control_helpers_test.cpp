@@ -102,8 +102,10 @@ TEST_F(SkinControlHelpersTest, ScrollBarRegionHoldsTheBarsAndTheSizeBox)
         EXPECT_EQ(GetRgnBox(region, &box), both ? COMPLEXREGION : SIMPLEREGION) << c.name;
         EXPECT_TRUE(EqualRect(&box, &expected)) << c.name;
         if (both)
+        {
             EXPECT_TRUE(PtInRegion(region, expected.right - 2, BarOf(edit, OBJID_HSCROLL).bottom - 2))
                 << "the size box";
+        }
         EXPECT_FALSE(PtInRegion(region, expected.left + 2, expected.top - 3)) << c.name << ": not the client area";
         DeleteObject(region);
     }
