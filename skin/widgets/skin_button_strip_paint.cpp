@@ -15,6 +15,7 @@
 #include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_button_strip.h"
 #include "skin/widgets/skin_widget_draw.h"
+#include "skin/draw/skin_draw_cache.h"
 
 namespace
 {
@@ -189,12 +190,12 @@ void ButtonStrip::DrawItem(int position, GfxGraphics *graphics)
         GfxRectF box{fx, fy + (fh - kCaptionSize) / 2.0f, fw, fh};
         if (!item->icon.empty())
         {
-            GfxImage icon;
-            icon.LoadFromBytes(item->icon);
+            const GfxImage *cachedIcon = SkinDraw_CachedImage(item->icon);
+            const GfxImage noPicture;
+            const GfxImage &icon = cachedIcon != nullptr ? *cachedIcon : noPicture;
             const float iw = static_cast<float>(icon.GetWidth());
             const float ih = static_cast<float>(icon.GetHeight());
             graphics->DrawImageRect(icon, fx + 1.0f, fy + (fh - ih) / 2.0f, iw, ih);
-            icon.Dispose();
             format.SetAlign(0);
             box = GfxRectF{fx + iw + 2.0f, fy + (fh - kCaptionSize) / 2.0f, fw - iw - 2.0f, fh};
         }

@@ -16,6 +16,7 @@
 #include "skin/widgets/skin_list_view.h"
 #include "skin/widgets/skin_list_view_draw.h"
 #include "skin/widgets/skin_widget_draw.h"
+#include "skin/draw/skin_draw_cache.h"
 
 namespace
 {
@@ -204,8 +205,9 @@ void SkinListView::DrawHeaderCell(int column, GfxGraphics &graphics, bool inRend
     int ix = 0;
     if (!record->icon.empty())
     {
-        GfxImage icon;
-        icon.LoadFromBytes(record->icon);
+        const GfxImage *cachedIcon = SkinDraw_CachedImage(record->icon);
+        const GfxImage noPicture;
+        const GfxImage &icon = cachedIcon != nullptr ? *cachedIcon : noPicture;
         s = static_cast<float>(Trunc(hh * 0.8f));
         const float cx = r.x;
         switch (record->headerAlign)
@@ -333,8 +335,9 @@ void SkinListView::DrawReportRow(int item, GfxGraphics &graphics, bool inRender)
     const float ix = L + 3.0f;
     if (!row.icon.empty())
     {
-        GfxImage icon;
-        icon.LoadFromBytes(row.icon);
+        const GfxImage *cachedIcon = SkinDraw_CachedImage(row.icon);
+        const GfxImage noPicture;
+        const GfxImage &icon = cachedIcon != nullptr ? *cachedIcon : noPicture;
         iw = static_cast<float>(icon.GetWidth());
         ih = static_cast<float>(icon.GetHeight());
         if (ih - 4.0f > rh)
@@ -386,8 +389,9 @@ void SkinListView::DrawReportRow(int item, GfxGraphics &graphics, bool inRender)
             float iconX = cx + 2.0f;
             if (!cell.icon.empty())
             {
-                GfxImage icon;
-                icon.LoadFromBytes(cell.icon);
+                const GfxImage *cachedIcon = SkinDraw_CachedImage(cell.icon);
+                const GfxImage noPicture;
+                const GfxImage &icon = cachedIcon != nullptr ? *cachedIcon : noPicture;
                 float w = static_cast<float>(icon.GetWidth());
                 float h = static_cast<float>(icon.GetHeight());
                 if (button)
