@@ -208,9 +208,7 @@ void SkinCombo_Paint(int formIndex, int comboIndex, bool hot, std::optional<bool
     const float w = canvas.Width();
     const float h = canvas.Height();
 
-    GfxSolidBrush veil;
-    veil.Create(SkinDraw_RgbToArgb(kWhite, g_transparentChildren ? g_veilAlpha : 255));
-    graphics.FillRectangle(veil, 0.0f, 0.0f, w, h);
+    SkinDraw_FillWhiteVeil(graphics, 0.0f, 0.0f, w, h, g_transparentChildren ? g_veilAlpha : 255);
     KeyOutChildren(graphics, combo, style);
 
     GfxPen frame;

@@ -254,12 +254,12 @@ HBITMAP Skin_MakeChildBackgroundBitmap(HWND control)
     HDC dc = Skin_CreateBackgroundDC(control, area);
     if (dc == nullptr)
         return nullptr;
+    if (g_veilAlpha != 0)
     {
         GfxGraphics graphics;
         graphics.CreateFromHdc(dc);
-        GfxSolidBrush veil;
-        veil.Create(SkinDraw_RgbToArgb(0xFFFFFF, g_veilAlpha));
-        graphics.FillRectangle(veil, 0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+        SkinDraw_FillWhiteVeil(graphics, 0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height),
+                               g_veilAlpha);
     }
     return Skin_BitmapFromBackBuffer(dc, width, height);
 }
