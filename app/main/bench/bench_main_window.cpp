@@ -68,6 +68,11 @@ BenchPaintTally Tally(const PaintCounter &counter, const PaintRuleBreaks &breaks
                       const std::vector<HWND> &hidden)
 {
     BenchPaintTally tally;
+    for (HWND window : PaintCounter_WindowTree(MainHandle()))
+    {
+        tally.treeNames.push_back(PaintCounter_Describe(window));
+        tally.tree.push_back(counter.Of(window));
+    }
     tally.shown = static_cast<int>(shown.size());
     tally.hidden = static_cast<int>(hidden.size());
     for (const auto &[window, count] : counter.All())

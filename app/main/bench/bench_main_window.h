@@ -18,6 +18,8 @@ struct BenchPaintTally
     int paintedElsewhere = 0; // page switch: windows painted outside the page that was shown
     PaintRuleBreaks breaks;
     std::vector<std::string> named; // each break as "what: the window", while the windows still exist
+    std::vector<PaintCount> tree;   // the counts of every window of the form's tree, in tree order
+    std::vector<std::string> treeNames;
 };
 
 struct BenchMainWindowFigures

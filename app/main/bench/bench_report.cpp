@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/main/bench/bench_timing.h"
 
@@ -48,6 +49,19 @@ std::string Counts(const BenchPaintTally &t)
     return line;
 }
 
+// The windows the skinned tree erases more often than the same window of the tree without skin.
+std::vector<std::string> ErasedMoreThanPlain(const BenchPaintTally &skinned, const BenchPaintTally &plain)
+{
+    std::vector<std::string> windows;
+    if (!Bench_Check(skinned.tree.size() == plain.tree.size(),
+                     "the skinned main window has another number of windows than the one without skin"))
+        return windows;
+    for (size_t i = 0; i < skinned.tree.size(); ++i)
+        if (skinned.tree[i].erases > plain.tree[i].erases)
+            windows.push_back(skinned.treeNames[i]);
+    return windows;
+}
+
 void NameBreaks(const BenchPaintTally &t)
 {
     for (size_t i = 0; i < t.named.size() && i < kNamedWindows; ++i)
@@ -90,6 +104,13 @@ void BenchReport_Paints(const char *redraw, const BenchPaintTally &skinned, cons
     NameBreaks(skinned);
     std::printf("  unskinned  %s\n", Counts(unskinned).c_str());
     NameBreaks(unskinned);
+    const std::vector<std::string> erasedMore = ErasedMoreThanPlain(skinned, unskinned);
+    std::printf("  skinned windows erased more often than without skin: %d\n", static_cast<int>(erasedMore.size()));
+    for (size_t i = 0; i < erasedMore.size() && i < kNamedWindows; ++i)
+        std::printf("      %s\n", erasedMore[i].c_str());
+    const PaintRuleBreaks &b = skinned.breaks;
+    const bool met = b.unpainted.empty() && b.repainted.empty() && b.hiddenPainted.empty() && b.leftPending.empty() &&
+                     erasedMore.empty();
     if (goal != nullptr)
-        std::printf("  goal: %s: %s\n", goal, skinned.breaks.None() ? "met" : "MISSED");
+        std::printf("  goal: %s: %s\n", goal, met ? "met" : "MISSED");
 }

@@ -17,6 +17,7 @@ void BenchReport_Figure(const char *figure, double skinned, double unskinned, do
 // A figure of the skinned window against its floor, with the ratio's goal.
 void BenchReport_AgainstFloor(const char *figure, double skinned, BenchFloor floor, double goal);
 // The paint counts of one redraw on both windows; the windows that break the rule are named. When `goal` is
-// set, the rule is a goal of the skinned window and is printed met or MISSED.
+// set, the rule is a goal of the skinned window, printed met or MISSED: each window that shows pixels painted
+// once, no hidden one painted, nothing left to paint, and no window erased more often than without skin.
 void BenchReport_Paints(const char *redraw, const BenchPaintTally &skinned, const BenchPaintTally &unskinned,
                         const char *goal);
