@@ -1,6 +1,8 @@
 // Full redraws, presenting, the window region and the invalidation of the form's controls.
 #include "skin/form/skin_form_paint.h"
 
+#include <vector>
+
 #include "gfx/gfx_bitmap.h"
 #include "gfx/gfx_graphics.h"
 #include "skin/caption/skin_caption_button_draw.h"
@@ -123,10 +125,50 @@ HRGN RoundedShape(const RECT &client)
     return CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, 5, 5);
 }
 
-bool HasRegion(HWND window, HRGN shape)
+// The shape as a window holds it once set, by the client size it was made for: Wine keeps a window's region
+// in a form of its own that EqualRgn tells from the shape handed in. The last few sizes are kept.
+struct HeldShape
+{
+    SIZE client;
+    HRGN region;
+};
+std::vector<HeldShape> g_heldShapes;
+constexpr size_t kHeldShapes = 8;
+
+HRGN HeldShapeFor(const RECT &client)
+{
+    for (const HeldShape &held : g_heldShapes)
+        if (held.client.cx == client.right && held.client.cy == client.bottom)
+            return held.region;
+    return nullptr;
+}
+
+// Keeps the window's region as the one it holds for this client size.
+void KeepHeldShape(HWND window, const RECT &client)
+{
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    if (GetWindowRgn(window, region) == ERROR || HeldShapeFor(client) != nullptr)
+    {
+        DeleteObject(region);
+        return;
+    }
+    if (g_heldShapes.size() >= kHeldShapes)
+    {
+        DeleteObject(g_heldShapes.front().region);
+        g_heldShapes.erase(g_heldShapes.begin());
+    }
+    g_heldShapes.push_back(HeldShape{SIZE{client.right, client.bottom}, region});
+}
+
+bool HasRegion(HWND window, HRGN shape, const RECT &client)
 {
     HRGN current = CreateRectRgn(0, 0, 0, 0);
-    const bool same = GetWindowRgn(window, current) != ERROR && EqualRgn(current, shape) != 0;
+    bool same = false;
+    if (GetWindowRgn(window, current) != ERROR)
+    {
+        HRGN held = HeldShapeFor(client);
+        same = EqualRgn(current, shape) != 0 || (held != nullptr && EqualRgn(current, held) != 0);
+    }
     DeleteObject(current);
     return same;
 }
@@ -191,7 +233,7 @@ void Skin_ApplyFormRegion(HWND window)
     GetClientRect(window, &client);
     HRGN shape = RoundedShape(client);
     // The same shape again would change nothing but repaint the whole window with its children.
-    const bool unchanged = HasRegion(window, shape);
+    const bool unchanged = HasRegion(window, shape, client);
     DeleteObject(shape);
     if (!unchanged)
         SetWindowRgn(window, nullptr, TRUE);
@@ -202,6 +244,7 @@ void Skin_ApplyFormRegion(HWND window)
         return;
     GetClientRect(window, &client);
     SetWindowRgn(window, RoundedShape(client), TRUE);
+    KeepHeldShape(window, client);
 }
 
 void Skin_InvalidateFormControls(int formIndex)
