@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "gfx/gfx_bitmap.h"
 #include "gfx/gfx_graphics.h"
 #include "skin/caption/skin_caption_button_draw.h"
 #include "skin/form/skin_form_background.h"
 #include "skin/form/skin_status_bar.h"
 #include "skin/form/skin_title.h"
+#include "skin/helpers/skin_back_buffer.h"
 #include "skin/helpers/skin_window_utils.h"
 #include "skin/manager/skin_form_table.h"
 #include "skin/manager/skin_properties.h"
@@ -16,15 +16,6 @@
 namespace
 {
 int g_fullRedraws = 0;
-
-// A new 32-bit ARGB GDI bitmap, transparent black; 0 for an empty size. Caller owns it.
-HBITMAP NewFrameBitmap(int width, int height)
-{
-    GfxBitmap bitmap;
-    if (!bitmap.Create(width, height, kGfxPixelFormat32bppArgb))
-        return nullptr;
-    return bitmap.GetHbitmap(0);
-}
 
 // Releases a band's DC with its own bitmap, then makes it anew with a copy of the source area.
 void RebuildBand(HDC &dc, HBITMAP &oldBitmap, HBITMAP &ownBitmap, HDC source, const RECT &area)
@@ -38,7 +29,7 @@ void RebuildBand(HDC &dc, HBITMAP &oldBitmap, HBITMAP &ownBitmap, HDC source, co
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     dc = CreateCompatibleDC(nullptr);
-    ownBitmap = NewFrameBitmap(width, height);
+    ownBitmap = Skin_CreateClearBitmap(width, height);
     oldBitmap = static_cast<HBITMAP>(SelectObject(dc, ownBitmap));
     BitBlt(dc, 0, 0, width, height, source, area.left, area.top, SRCCOPY);
 }
@@ -56,7 +47,7 @@ void SelectNewFrame(SkinFormRecord &form, int width, int height)
 {
     if (form.composedDc == nullptr)
         form.composedDc = CreateCompatibleDC(nullptr);
-    HBITMAP frame = NewFrameBitmap(width, height);
+    HBITMAP frame = Skin_CreateClearBitmap(width, height);
     HGDIOBJ pushedOut = SelectObject(form.composedDc, frame);
     if (Skin_GetProp(form.window, SkinProp::Ck_Ycjdx) == 0)
         Skin_SetProp(form.window, SkinProp::Ck_Ycjdx, reinterpret_cast<INT_PTR>(pushedOut));
