@@ -21,6 +21,15 @@
 namespace
 {
 
+bool g_skinned = true;
+
+// A skin step of the creation sequence: left out of the window without skin.
+void SkinStep(void (*step)())
+{
+    if (g_skinned)
+        step();
+}
+
 void AttachHandlers(Form &form)
 {
     form.OnCreated(MainWindow_OnCreate);
@@ -30,6 +39,24 @@ void AttachHandlers(Form &form)
     form.OnClick("课程选择按钮", CourseWindow_OnCourseButton);
     StudyHall_AttachHandlers(form);
     PracticeHall_BindEvents(form);
+}
+
+Form &WithHandlers(Form &form, bool &attached)
+{
+    if (!attached)
+    {
+        attached = true;
+        AttachHandlers(form);
+    }
+    return form;
+}
+
+// The main window's table as an ordinary captioned, resizable window.
+FormDef PlainFormDef()
+{
+    FormDef def = MainWindowForm_Def();
+    def.border = FormBorder::Sizable;
+    return def;
 }
 
 bool OpenMainConnection(const std::string &path)
@@ -51,31 +78,42 @@ void ReportUnreadableDatabase(const std::string &path)
 
 Form &MainWindow_Form()
 {
+    if (!g_skinned)
+    {
+        static Form plain(PlainFormDef(), MainWindowForm_Controls());
+        static bool plainAttached = false;
+        return WithHandlers(plain, plainAttached);
+    }
     static Form form(MainWindowForm_Def(), MainWindowForm_Controls());
     static bool attached = false;
-    if (!attached)
-    {
-        attached = true;
-        AttachHandlers(form);
-    }
-    return form;
+    return WithHandlers(form, attached);
+}
+
+void MainWindow_SetSkinned(bool skinned)
+{
+    g_skinned = skinned;
+}
+
+bool MainWindow_IsSkinned()
+{
+    return g_skinned;
 }
 
 void MainWindow_OnCreate()
 {
     Form &form = MainWindow_Form();
-    MainWindow_SetupSkin();
+    SkinStep(MainWindow_SetupSkin);
     form["主选择夹"].Move(5, 100, form["主选择夹"].Width(), form["主选择夹"].Height());
-    MainWindow_AttachTabPanel();
-    MainWindow_SetupNavBar();
+    SkinStep(MainWindow_AttachTabPanel);
+    SkinStep(MainWindow_SetupNavBar);
     MainWindow_LoadCourseFromIni();
     g_autoMode = 0;
     g_bookView = 0;
     g_testIdle = 1;
     g_audioFolder = "kewen";
     g_textSection = 1;
-    MainWindow_SkinStudyHall();
-    BasicsWindow_SetupTopicList();
+    SkinStep(MainWindow_SkinStudyHall);
+    SkinStep(BasicsWindow_SetupTopicList);
     if (!MainWindow_OpenStudyDatabase())
         ReportUnreadableDatabase(StudyDatabase());
     StudyHall_QuerySection();

@@ -5,6 +5,11 @@
 
 // Creation handler: skins the window, opens the course's study list and the practice hall, starts 公告提示时钟.
 void MainWindow_OnCreate();
+// Which main window MainWindow_Form gives: the skinned one (the program's, the default) or, for comparison,
+// the same table built as an ordinary captioned window whose creation leaves out every skin step. Switch
+// only while the main window is closed.
+void MainWindow_SetSkinned(bool skinned);
+bool MainWindow_IsSkinned();
 // Reads CourseSelection into g_courseName and g_courseIndex and shows the name.
 void MainWindow_LoadCourseFromIni();
 // Point 数据库连接1 at StudyDatabase or ExerciseDatabase and bind 记录集1 to it.

@@ -68,7 +68,8 @@ void PracticeHall_BindEvents(Form &mainForm)
 
 void PracticeHall_Setup()
 {
-    PracticeHall_SkinPage();
+    if (MainWindow_IsSkinned())
+        PracticeHall_SkinPage();
     g_practiceModeList->SelectItem(1);
     g_choiceMode = kModeSoundToJapanese;
     ChoiceTest_LoadSet();

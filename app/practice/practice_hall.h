@@ -13,9 +13,9 @@ class RecordSet;
 // Attaches every page-1 event of the main form; called once before the form is first created.
 void PracticeHall_BindEvents(Form &mainForm);
 
-// Start-up step: the page skinned, the five modes on g_practiceModeList with mode 1 selected (no mode
-// runs), the practice state and the first choice set (sentences of "音选日") loaded, which leaves the main
-// connection on ExerciseDatabase; the list's click routine is set last.
+// Start-up step: the page skinned (not in the main window without skin), the five modes on g_practiceModeList with mode
+// 1 selected (no mode runs), the practice state and the first choice set (sentences of "音选日") loaded, which leaves
+// the main connection on ExerciseDatabase; the list's click routine is set last.
 void PracticeHall_Setup();
 // The skin of page 1: its containers and the mode list with its five modes (practice_hall_skin.cpp).
 void PracticeHall_SkinPage();

@@ -19,6 +19,7 @@
 #include "skin/draw/skin_colours.h"
 #include "skin/draw/skin_draw.h"
 #include "skin/manager/skin_settings.h"
+#include "skin/draw/skin_draw_cache.h"
 
 namespace
 {
@@ -98,15 +99,15 @@ void DrawEnabledPush(GfxGraphics &graphics, const GfxPath &body, UINT state, flo
 void DrawPicture(GfxGraphics &graphics, const std::vector<uint8_t> &bytes, float x, float y, float width = 0.0f,
                  float height = 0.0f)
 {
-    GfxImage picture;
-    if (bytes.empty() || !picture.LoadFromBytes(bytes))
+    const GfxImage *picture = bytes.empty() ? nullptr : SkinDraw_CachedImage(bytes);
+    if (picture == nullptr)
         return;
     if (width == 0.0f)
     {
-        width = static_cast<float>(picture.GetWidth());
-        height = static_cast<float>(picture.GetHeight());
+        width = static_cast<float>(picture->GetWidth());
+        height = static_cast<float>(picture->GetHeight());
     }
-    graphics.DrawImageRect(picture, x, y, width, height);
+    graphics.DrawImageRect(*picture, x, y, width, height);
 }
 
 void DrawImageButtonLook(GfxGraphics &graphics, UINT state, float w, float h)
@@ -180,13 +181,12 @@ void DrawFourStateFrame(GfxGraphics &graphics, float pw, float ph, GfxArgb from,
 
 void DrawFourState(GfxGraphics &graphics, HWND, const SkinButtonRecord &record, UINT state, float, float)
 {
-    GfxImage normal;
     float pw = 0.0f;
     float ph = 0.0f;
-    if (!record.normalImage.empty() && normal.LoadFromBytes(record.normalImage))
+    if (const GfxImage *normal = record.normalImage.empty() ? nullptr : SkinDraw_CachedImage(record.normalImage))
     {
-        pw = static_cast<float>(normal.GetWidth());
-        ph = static_cast<float>(normal.GetHeight());
+        pw = static_cast<float>(normal->GetWidth());
+        ph = static_cast<float>(normal->GetHeight());
     }
     const auto own = [&](const std::vector<uint8_t> &picture) {
         DrawPicture(graphics, picture, 2.0f, 2.0f);
@@ -214,7 +214,7 @@ void DrawFourState(GfxGraphics &graphics, HWND, const SkinButtonRecord &record, 
         DrawFourStateFrame(graphics, pw, ph, SkinDraw_RgbToArgb(kBlack, 60), SkinDraw_RgbToArgb(kWhite, 100));
     }
     if (pw > 0.0f)
-        graphics.DrawImageRect(normal, 2.0f, 2.0f, pw, ph);
+        DrawPicture(graphics, record.normalImage, 2.0f, 2.0f, pw, ph);
 }
 void DrawPush(GfxGraphics &graphics, HWND window, const SkinButtonRecord &record, UINT state, float w, float h)
 {

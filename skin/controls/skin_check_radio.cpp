@@ -14,6 +14,7 @@
 #include "skin/draw/skin_colours.h"
 #include "skin/draw/skin_draw.h"
 #include "skin/manager/skin_settings.h"
+#include "skin/draw/skin_draw_cache.h"
 
 namespace
 {
@@ -40,10 +41,9 @@ void FillHotWash(GfxGraphics &graphics, const GfxPath &path, float h)
 
 void DrawPicture(GfxGraphics &graphics, const unsigned char *bytes, size_t size, float x, float y)
 {
-    GfxImage picture;
-    if (picture.LoadFromBytes(Skin_PictureBytes(bytes, size)))
-        graphics.DrawImageRect(picture, x, y, static_cast<float>(picture.GetWidth()),
-                               static_cast<float>(picture.GetHeight()));
+    if (const GfxImage *picture = SkinDraw_CachedImage(Skin_PictureBytes(bytes, size)))
+        graphics.DrawImageRect(*picture, x, y, static_cast<float>(picture->GetWidth()),
+                               static_cast<float>(picture->GetHeight()));
 }
 
 void DrawRadioMark(GfxGraphics &graphics, HWND window, UINT state, float h)

@@ -17,6 +17,7 @@
 #include "skin/helpers/skin_child_brushes.h"
 #include "skin/helpers/skin_window_utils.h"
 #include "skin/manager/skin_settings.h"
+#include "skin/draw/skin_draw_cache.h"
 
 namespace
 {
@@ -92,12 +93,11 @@ void DrawDropDownButton(GfxGraphics &graphics, HWND combo, LONG style, float w, 
                 hot ? SkinDraw_RgbToArgb(g_themeColour, 150) : SkinDraw_RgbToArgb(g_themeColour, 100));
     graphics.FillPath(face, path);
 
-    GfxImage arrow;
-    if (arrow.LoadFromBytes(Skin_PictureBytes(DownArrowPictureBytes, DownArrowPictureSize)))
+    if (const GfxImage *arrow = SkinDraw_CachedImage(Skin_PictureBytes(DownArrowPictureBytes, DownArrowPictureSize)))
     {
-        const float aw = static_cast<float>(arrow.GetWidth());
-        const float ah = static_cast<float>(arrow.GetHeight());
-        graphics.DrawImageRect(arrow, bx + (bw - aw) / 2.0f, 2.0f + (bh - ah) / 2.0f, aw, ah);
+        const float aw = static_cast<float>(arrow->GetWidth());
+        const float ah = static_cast<float>(arrow->GetHeight());
+        graphics.DrawImageRect(*arrow, bx + (bw - aw) / 2.0f, 2.0f + (bh - ah) / 2.0f, aw, ah);
     }
 
     if (!dropDownList)
@@ -208,9 +208,7 @@ void SkinCombo_Paint(int formIndex, int comboIndex, bool hot, std::optional<bool
     const float w = canvas.Width();
     const float h = canvas.Height();
 
-    GfxSolidBrush veil;
-    veil.Create(SkinDraw_RgbToArgb(kWhite, g_transparentChildren ? g_veilAlpha : 255));
-    graphics.FillRectangle(veil, 0.0f, 0.0f, w, h);
+    SkinDraw_FillWhiteVeil(graphics, 0.0f, 0.0f, w, h, g_transparentChildren ? g_veilAlpha : 255);
     KeyOutChildren(graphics, combo, style);
 
     GfxPen frame;

@@ -177,9 +177,7 @@ void SkinEdit_PaintFrame(HWND window, std::optional<bool> focused, bool hot)
     graphics.SetClipRectI(x, y, innerWidth, innerHeight, kGfxCombineXor);
     if (g_transparentChildren)
     {
-        GfxSolidBrush veil;
-        veil.Create(SkinDraw_RgbToArgb(kWhite, g_veilAlpha));
-        graphics.FillRectangle(veil, 0.0f, 0.0f, canvas.Width(), canvas.Height());
+        SkinDraw_FillWhiteVeil(graphics, 0.0f, 0.0f, canvas.Width(), canvas.Height(), g_veilAlpha);
     }
     else
     {
@@ -210,9 +208,7 @@ void SkinEdit_PaintBackground(HWND window, HDC dc, bool intoGivenDc)
     SkinControlCanvas canvas(window, client);
     if (!canvas.Ok())
         return;
-    GfxSolidBrush veil;
-    veil.Create(SkinDraw_RgbToArgb(kWhite, g_veilAlpha));
-    canvas.Graphics().FillRectangle(veil, 0.0f, 0.0f, canvas.Width(), canvas.Height());
+    SkinDraw_FillWhiteVeil(canvas.Graphics(), 0.0f, 0.0f, canvas.Width(), canvas.Height(), g_veilAlpha);
     if (intoGivenDc)
         canvas.CopyTo(dc);
     else

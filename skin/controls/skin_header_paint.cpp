@@ -53,9 +53,7 @@ void FillGradient(GfxGraphics &graphics, float w, float h, GfxArgb top, GfxArgb 
 // The base over the whole painted width; the hot and pressed looks and the divider keep to the column.
 void DrawFace(GfxGraphics &graphics, const SkinHeaderRecord &record, int item, float w, float pw, float h)
 {
-    GfxSolidBrush base;
-    base.Create(SkinDraw_RgbToArgb(kWhite, g_transparentChildren ? g_veilAlpha : 255));
-    graphics.FillRectangle(base, 0.0f, 0.0f, pw, h);
+    SkinDraw_FillWhiteVeil(graphics, 0.0f, 0.0f, pw, h, g_transparentChildren ? g_veilAlpha : 255);
     if (record.hasButtons == 1)
         FillGradient(graphics, pw, h, SkinDraw_RgbToArgb(kWhite, 80), SkinDraw_RgbToArgb(g_themeColour, 120));
     else

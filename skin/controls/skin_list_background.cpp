@@ -14,12 +14,12 @@ HDC SkinList_CreateClientBackground(HWND window)
     HDC buffer = Skin_CreateBackgroundDC(window, client);
     if (buffer == nullptr)
         return nullptr;
-    GfxGraphics graphics;
-    graphics.CreateFromHdc(buffer);
-    GfxSolidBrush veil;
-    veil.Create(SkinDraw_RgbToArgb(RGB(255, 255, 255), g_veilAlpha));
-    graphics.FillRectangle(veil, 0.0f, 0.0f, static_cast<float>(client.right - client.left),
-                           static_cast<float>(client.bottom - client.top));
-    graphics.Delete();
+    if (g_veilAlpha != 0)
+    {
+        GfxGraphics graphics;
+        graphics.CreateFromHdc(buffer);
+        SkinDraw_FillWhiteVeil(graphics, 0.0f, 0.0f, static_cast<float>(client.right - client.left),
+                               static_cast<float>(client.bottom - client.top), g_veilAlpha);
+    }
     return buffer;
 }

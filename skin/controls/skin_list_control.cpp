@@ -115,7 +115,8 @@ std::optional<LRESULT> PaintTreeOverVeil(HWND tree, LPARAM lParam)
     return DefWindowProcA(tree, WM_PAINT, 0, lParam);
 }
 
-// The control draws its items straight over the veil; its children (a list view's header) repaint after.
+// The control draws its items straight over the veil. Its children (a list view's header) paint themselves,
+// the header while the control paints: the copy to the screen leaves them out.
 std::optional<LRESULT> PaintItemsOverVeil(HWND list, LPARAM lParam)
 {
     const RECT client = SkinControl_ClientArea(list);
@@ -125,10 +126,10 @@ std::optional<LRESULT> PaintItemsOverVeil(HWND list, LPARAM lParam)
     PAINTSTRUCT paint{};
     HDC screen = BeginPaint(list, &paint);
     SkinControl_PassOn(list, WM_PAINT, reinterpret_cast<WPARAM>(veil), lParam);
+    Skin_GetDcExcludingChildren(list, screen);
     BitBlt(screen, 0, 0, client.right, client.bottom, veil, 0, 0, SRCCOPY);
     EndPaint(list, &paint);
     Skin_ReleaseBackBufferDC(veil);
-    Skin_InvalidateVisibleChildren(list);
     return DefWindowProcA(list, WM_PAINT, 0, lParam);
 }
 

@@ -48,9 +48,7 @@ void FillRing(GfxGraphics &graphics, float w, float h, const RECT &inner)
     graphics.SetClipRectI(inner.left, inner.top, innerWidth, innerHeight, kGfxCombineXor);
     if (g_transparentChildren)
     {
-        GfxSolidBrush veil;
-        veil.Create(SkinDraw_RgbToArgb(kWhite, g_veilAlpha));
-        graphics.FillRectangle(veil, 0.0f, 0.0f, w, h);
+        SkinDraw_FillWhiteVeil(graphics, 0.0f, 0.0f, w, h, g_veilAlpha);
     }
     else
     {

@@ -12,6 +12,7 @@
 #include "skin/controls/skin_installer.h"
 #include "skin/draw/skin_colours.h"
 #include "skin/draw/skin_draw.h"
+#include "skin/draw/skin_draw_cache.h"
 
 namespace
 {
@@ -108,12 +109,11 @@ void DrawHalf(GfxGraphics &graphics, const HalfShape &shape, const HalfLook &loo
     GfxLinearGradientBrush fill;
     fill.Create(shape.from, shape.to, look.start, look.end);
     graphics.FillPath(fill, path);
-    GfxImage arrow;
-    if (arrow.LoadFromBytes(Skin_PictureBytes(shape.picture, shape.pictureSize)))
+    if (const GfxImage *arrow = SkinDraw_CachedImage(Skin_PictureBytes(shape.picture, shape.pictureSize)))
     {
-        const float pw = static_cast<float>(arrow.GetWidth());
-        const float ph = static_cast<float>(arrow.GetHeight());
-        graphics.DrawImageRect(arrow, shape.originX + (hw - pw) / 2.0f, shape.originY + (hh - ph) / 2.0f, pw, ph);
+        const float pw = static_cast<float>(arrow->GetWidth());
+        const float ph = static_cast<float>(arrow->GetHeight());
+        graphics.DrawImageRect(*arrow, shape.originX + (hw - pw) / 2.0f, shape.originY + (hh - ph) / 2.0f, pw, ph);
     }
     GfxPen outline;
     outline.Create(look.pen, 1.0f);

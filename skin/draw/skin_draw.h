@@ -38,6 +38,10 @@ void SkinDraw_DrawGlowText(GfxGraphics &graphics, const std::string &text, const
                            COLORREF glowColour, int reductionFactor, const std::string &fontName = kSkinDefaultFontName,
                            int fontStyle = 0, float fontSize = 12.0f, int alignment = 0, int lineAlignment = 0);
 
+// White at `alpha` over a rectangle of what the context holds. Nothing is drawn at alpha 0, which leaves every
+// pixel as it is.
+void SkinDraw_FillWhiteVeil(GfxGraphics &graphics, float x, float y, float width, float height, int alpha);
+
 GfxRectF SkinDraw_NewRectF(float x, float y, float width, float height);
 
 // Width in pixels of the text in that font (GDI+ on a screen-compatible memory DC, no layout limit):

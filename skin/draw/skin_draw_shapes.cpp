@@ -1,6 +1,7 @@
 // Colour conversion, the rounded-rectangle and tab outlines, and the layout rectangle.
 #include <algorithm>
 
+#include "gfx/gfx_brush.h"
 #include "skin/draw/skin_draw.h"
 
 const char *const kSkinDefaultFontName = "宋体";
@@ -12,6 +13,15 @@ GfxArgb SkinDraw_RgbToArgb(COLORREF colour, int alpha)
     const GfxArgb blue = (colour >> 16) & 0xFF;
     const GfxArgb a = static_cast<GfxArgb>(alpha) & 0xFF;
     return (a << 24) | (red << 16) | (green << 8) | blue;
+}
+
+void SkinDraw_FillWhiteVeil(GfxGraphics &graphics, float x, float y, float width, float height, int alpha)
+{
+    if ((alpha & 0xFF) == 0)
+        return;
+    GfxSolidBrush veil;
+    veil.Create(SkinDraw_RgbToArgb(RGB(255, 255, 255), alpha));
+    graphics.FillRectangle(veil, x, y, width, height);
 }
 
 void SkinDraw_AddRoundRectPath(GfxPath &path, float x, float y, float width, float height, int corner)

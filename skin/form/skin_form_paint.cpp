@@ -1,12 +1,14 @@
 // Full redraws, presenting, the window region and the invalidation of the form's controls.
 #include "skin/form/skin_form_paint.h"
 
-#include "gfx/gfx_bitmap.h"
+#include <vector>
+
 #include "gfx/gfx_graphics.h"
 #include "skin/caption/skin_caption_button_draw.h"
 #include "skin/form/skin_form_background.h"
 #include "skin/form/skin_status_bar.h"
 #include "skin/form/skin_title.h"
+#include "skin/helpers/skin_back_buffer.h"
 #include "skin/helpers/skin_window_utils.h"
 #include "skin/manager/skin_form_table.h"
 #include "skin/manager/skin_properties.h"
@@ -14,15 +16,6 @@
 namespace
 {
 int g_fullRedraws = 0;
-
-// A new 32-bit ARGB GDI bitmap, transparent black; 0 for an empty size. Caller owns it.
-HBITMAP NewFrameBitmap(int width, int height)
-{
-    GfxBitmap bitmap;
-    if (!bitmap.Create(width, height, kGfxPixelFormat32bppArgb))
-        return nullptr;
-    return bitmap.GetHbitmap(0);
-}
 
 // Releases a band's DC with its own bitmap, then makes it anew with a copy of the source area.
 void RebuildBand(HDC &dc, HBITMAP &oldBitmap, HBITMAP &ownBitmap, HDC source, const RECT &area)
@@ -36,7 +29,7 @@ void RebuildBand(HDC &dc, HBITMAP &oldBitmap, HBITMAP &ownBitmap, HDC source, co
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     dc = CreateCompatibleDC(nullptr);
-    ownBitmap = NewFrameBitmap(width, height);
+    ownBitmap = Skin_CreateClearBitmap(width, height);
     oldBitmap = static_cast<HBITMAP>(SelectObject(dc, ownBitmap));
     BitBlt(dc, 0, 0, width, height, source, area.left, area.top, SRCCOPY);
 }
@@ -54,7 +47,7 @@ void SelectNewFrame(SkinFormRecord &form, int width, int height)
 {
     if (form.composedDc == nullptr)
         form.composedDc = CreateCompatibleDC(nullptr);
-    HBITMAP frame = NewFrameBitmap(width, height);
+    HBITMAP frame = Skin_CreateClearBitmap(width, height);
     HGDIOBJ pushedOut = SelectObject(form.composedDc, frame);
     if (Skin_GetProp(form.window, SkinProp::Ck_Ycjdx) == 0)
         Skin_SetProp(form.window, SkinProp::Ck_Ycjdx, reinterpret_cast<INT_PTR>(pushedOut));
@@ -123,10 +116,50 @@ HRGN RoundedShape(const RECT &client)
     return CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, 5, 5);
 }
 
-bool HasRegion(HWND window, HRGN shape)
+// The shape as a window holds it once set, by the client size it was made for: Wine keeps a window's region
+// in a form of its own that EqualRgn tells from the shape handed in. The last few sizes are kept.
+struct HeldShape
+{
+    SIZE client;
+    HRGN region;
+};
+std::vector<HeldShape> g_heldShapes;
+constexpr size_t kHeldShapes = 8;
+
+HRGN HeldShapeFor(const RECT &client)
+{
+    for (const HeldShape &held : g_heldShapes)
+        if (held.client.cx == client.right && held.client.cy == client.bottom)
+            return held.region;
+    return nullptr;
+}
+
+// Keeps the window's region as the one it holds for this client size.
+void KeepHeldShape(HWND window, const RECT &client)
+{
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    if (GetWindowRgn(window, region) == ERROR || HeldShapeFor(client) != nullptr)
+    {
+        DeleteObject(region);
+        return;
+    }
+    if (g_heldShapes.size() >= kHeldShapes)
+    {
+        DeleteObject(g_heldShapes.front().region);
+        g_heldShapes.erase(g_heldShapes.begin());
+    }
+    g_heldShapes.push_back(HeldShape{SIZE{client.right, client.bottom}, region});
+}
+
+bool HasRegion(HWND window, HRGN shape, const RECT &client)
 {
     HRGN current = CreateRectRgn(0, 0, 0, 0);
-    const bool same = GetWindowRgn(window, current) != ERROR && EqualRgn(current, shape) != 0;
+    bool same = false;
+    if (GetWindowRgn(window, current) != ERROR)
+    {
+        HRGN held = HeldShapeFor(client);
+        same = EqualRgn(current, shape) != 0 || (held != nullptr && EqualRgn(current, held) != 0);
+    }
     DeleteObject(current);
     return same;
 }
@@ -191,7 +224,7 @@ void Skin_ApplyFormRegion(HWND window)
     GetClientRect(window, &client);
     HRGN shape = RoundedShape(client);
     // The same shape again would change nothing but repaint the whole window with its children.
-    const bool unchanged = HasRegion(window, shape);
+    const bool unchanged = HasRegion(window, shape, client);
     DeleteObject(shape);
     if (!unchanged)
         SetWindowRgn(window, nullptr, TRUE);
@@ -202,6 +235,7 @@ void Skin_ApplyFormRegion(HWND window)
         return;
     GetClientRect(window, &client);
     SetWindowRgn(window, RoundedShape(client), TRUE);
+    KeepHeldShape(window, client);
 }
 
 void Skin_InvalidateFormControls(int formIndex)

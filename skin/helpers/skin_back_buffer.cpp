@@ -44,6 +44,22 @@ int Skin_ReleaseBackBufferDC(HDC dc)
     return 1;
 }
 
+HBITMAP Skin_CreateClearBitmap(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    // A new section's memory is zero: every pixel is transparent black.
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
 HBITMAP Skin_BitmapFromBackBuffer(HDC dc, int width, int height)
 {
     HDC copyDc = CreateCompatibleDC(nullptr);

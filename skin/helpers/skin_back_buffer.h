@@ -23,5 +23,8 @@ void Skin_RegisterBackBuffer(HDC dc, HBITMAP bitmap, HBITMAP previousBitmap);
 // Selects the previous bitmap back, deletes the buffer's bitmap and the DC, and drops the entry: 1.
 // A null DC or one that is not listed is left alone: 0.
 int Skin_ReleaseBackBufferDC(HDC dc);
+// A 32-bit bottom-up DIB section of that size, every pixel transparent black: the bitmap GDI+ hands out for a
+// new ARGB bitmap (GetHbitmap with background 0), made without GDI+. Caller owns it; nullptr for an empty size.
+HBITMAP Skin_CreateClearBitmap(int width, int height);
 // Copies a back buffer's picture into a new bitmap owned by the caller, then releases the buffer.
 HBITMAP Skin_BitmapFromBackBuffer(HDC dc, int width, int height);

@@ -1,6 +1,5 @@
 #include "skin/helpers/skin_background.h"
 
-#include "gfx/gfx_bitmap.h"
 #include "gfx/gfx_brush.h"
 #include "gfx/gfx_graphics.h"
 #include "gfx/gfx_path.h"
@@ -226,10 +225,7 @@ HDC Skin_CreateBackgroundDC(HWND control, const RECT &area)
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     // Every pixel starts transparent black. A zero-sized area gives no bitmap; the DC is still registered.
-    GfxBitmap picture;
-    picture.Create(width, height, kGfxPixelFormat32bppArgb);
-    HBITMAP bitmap = picture.GetHbitmap(0);
-    picture.Dispose();
+    HBITMAP bitmap = Skin_CreateClearBitmap(width, height);
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP previous = bitmap == nullptr ? nullptr : static_cast<HBITMAP>(SelectObject(dc, bitmap));
     Skin_RegisterBackBuffer(dc, bitmap, previous);
@@ -254,12 +250,12 @@ HBITMAP Skin_MakeChildBackgroundBitmap(HWND control)
     HDC dc = Skin_CreateBackgroundDC(control, area);
     if (dc == nullptr)
         return nullptr;
+    if (g_veilAlpha != 0)
     {
         GfxGraphics graphics;
         graphics.CreateFromHdc(dc);
-        GfxSolidBrush veil;
-        veil.Create(SkinDraw_RgbToArgb(0xFFFFFF, g_veilAlpha));
-        graphics.FillRectangle(veil, 0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+        SkinDraw_FillWhiteVeil(graphics, 0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height),
+                               g_veilAlpha);
     }
     return Skin_BitmapFromBackBuffer(dc, width, height);
 }

@@ -10,6 +10,7 @@
 #include "gfx/gfx_string_format.h"
 #include "skin/draw/skin_colours.h"
 #include "skin/draw/skin_draw.h"
+#include "skin/draw/skin_draw_cache.h"
 #include "skin/helpers/skin_back_buffer.h"
 #include "skin/helpers/skin_background.h"
 #include "skin/manager/skin_settings.h"
@@ -187,12 +188,12 @@ void ButtonStrip::DrawItem(int position, GfxGraphics *graphics)
         GfxRectF box{fx, fy + (fh - kCaptionSize) / 2.0f, fw, fh};
         if (!item->icon.empty())
         {
-            GfxImage icon;
-            icon.LoadFromBytes(item->icon);
+            const GfxImage *cachedIcon = SkinDraw_CachedImage(item->icon);
+            const GfxImage noPicture;
+            const GfxImage &icon = cachedIcon != nullptr ? *cachedIcon : noPicture;
             const float iw = static_cast<float>(icon.GetWidth());
             const float ih = static_cast<float>(icon.GetHeight());
             graphics->DrawImageRect(icon, fx + 1.0f, fy + (fh - ih) / 2.0f, iw, ih);
-            icon.Dispose();
             format.SetAlign(0);
             box = GfxRectF{fx + iw + 2.0f, fy + (fh - kCaptionSize) / 2.0f, fw - iw - 2.0f, fh};
         }

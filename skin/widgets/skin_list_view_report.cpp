@@ -9,6 +9,7 @@
 #include "gfx/gfx_pen.h"
 #include "skin/draw/skin_colours.h"
 #include "skin/draw/skin_draw.h"
+#include "skin/draw/skin_draw_cache.h"
 #include "skin/helpers/skin_background.h"
 #include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_list_view.h"
@@ -196,8 +197,9 @@ void SkinListView::DrawHeaderCell(int column, GfxGraphics &graphics, bool inRend
     int ix = 0;
     if (!record->icon.empty())
     {
-        GfxImage icon;
-        icon.LoadFromBytes(record->icon);
+        const GfxImage *cachedIcon = SkinDraw_CachedImage(record->icon);
+        const GfxImage noPicture;
+        const GfxImage &icon = cachedIcon != nullptr ? *cachedIcon : noPicture;
         s = static_cast<float>(Trunc(hh * 0.8f));
         const float cx = r.x;
         switch (record->headerAlign)
@@ -325,8 +327,9 @@ void SkinListView::DrawReportRow(int item, GfxGraphics &graphics, bool inRender)
     const float ix = L + 3.0f;
     if (!row.icon.empty())
     {
-        GfxImage icon;
-        icon.LoadFromBytes(row.icon);
+        const GfxImage *cachedIcon = SkinDraw_CachedImage(row.icon);
+        const GfxImage noPicture;
+        const GfxImage &icon = cachedIcon != nullptr ? *cachedIcon : noPicture;
         iw = static_cast<float>(icon.GetWidth());
         ih = static_cast<float>(icon.GetHeight());
         if (ih - 4.0f > rh)
@@ -378,8 +381,9 @@ void SkinListView::DrawReportRow(int item, GfxGraphics &graphics, bool inRender)
             float iconX = cx + 2.0f;
             if (!cell.icon.empty())
             {
-                GfxImage icon;
-                icon.LoadFromBytes(cell.icon);
+                const GfxImage *cachedIcon = SkinDraw_CachedImage(cell.icon);
+                const GfxImage noPicture;
+                const GfxImage &icon = cachedIcon != nullptr ? *cachedIcon : noPicture;
                 float w = static_cast<float>(icon.GetWidth());
                 float h = static_cast<float>(icon.GetHeight());
                 if (button)

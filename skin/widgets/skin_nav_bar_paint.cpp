@@ -13,6 +13,7 @@
 #include "gfx/gfx_string_format.h"
 #include "skin/controls/skin_control_pictures.h"
 #include "skin/draw/skin_colours.h"
+#include "skin/draw/skin_draw_cache.h"
 #include "skin/helpers/skin_background.h"
 #include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_nav_bar.h"
@@ -192,8 +193,9 @@ void NavBar::DrawItem(int item, GfxGraphics &graphics, int inRender, int hover, 
         font.CreateFromName(fontName, static_cast<float>(fontSize));
         GfxStringFormat format;
         format.Create();
-        GfxImage icon;
-        icon.LoadFromBytes(record->icon);
+        const GfxImage *cachedIcon = SkinDraw_CachedImage(record->icon);
+        const GfxImage noPicture;
+        const GfxImage &icon = cachedIcon != nullptr ? *cachedIcon : noPicture;
 
         GfxRectF layout;
         bool drawCaption = false;
@@ -237,9 +239,10 @@ void NavBar::DrawItem(int item, GfxGraphics &graphics, int inRender, int hover, 
 
     if (record->secondaryWidth > 0)
     {
-        GfxImage arrow;
-        arrow.LoadFromBytes(Skin_PictureBytes(NavBarArrowPictureBytes, NavBarArrowPictureSize));
-        graphics.DrawImage(arrow, x + static_cast<float>(record->secondaryLeft) + 2.0f, rect.y + (h - 5.0f) / 2.0f);
+        if (const GfxImage *arrow =
+                SkinDraw_CachedImage(Skin_PictureBytes(NavBarArrowPictureBytes, NavBarArrowPictureSize)))
+            graphics.DrawImage(*arrow, x + static_cast<float>(record->secondaryLeft) + 2.0f,
+                               rect.y + (h - 5.0f) / 2.0f);
     }
 
     if (inRender == 0)

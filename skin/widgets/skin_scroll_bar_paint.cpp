@@ -8,6 +8,7 @@
 #include "skin/controls/skin_control_pictures.h"
 #include "skin/draw/skin_colours.h"
 #include "skin/draw/skin_draw.h"
+#include "skin/draw/skin_draw_cache.h"
 #include "skin/helpers/skin_background.h"
 #include "skin/manager/skin_settings.h"
 #include "skin/widgets/skin_scroll_bar.h"
@@ -44,13 +45,14 @@ void SkinScrollBar::PaintButton(GfxGraphics &graphics, const GfxRectF &b, bool h
     graphics.DrawPath(outline, path);
     SkinWidget_StrokeRoundRect(graphics, b.x + 1.0f, b.y + 1.0f, b.width - 3.0f, b.height - 3.0f, 3,
                                SkinDraw_RgbToArgb(kWhite, 150));
-    GfxImage arrow;
-    if (vertical_)
-        arrow.LoadFromBytes(back ? Skin_PictureBytes(UpArrowPictureBytes, UpArrowPictureSize)
-                                 : Skin_PictureBytes(DownArrowPictureBytes, DownArrowPictureSize));
-    else
-        arrow.LoadFromBytes(back ? Skin_PictureBytes(LeftArrowPictureBytes, LeftArrowPictureSize)
-                                 : Skin_PictureBytes(RightArrowPictureBytes, RightArrowPictureSize));
+    const std::vector<uint8_t> bytes = vertical_
+                                           ? (back ? Skin_PictureBytes(UpArrowPictureBytes, UpArrowPictureSize)
+                                                   : Skin_PictureBytes(DownArrowPictureBytes, DownArrowPictureSize))
+                                           : (back ? Skin_PictureBytes(LeftArrowPictureBytes, LeftArrowPictureSize)
+                                                   : Skin_PictureBytes(RightArrowPictureBytes, RightArrowPictureSize));
+    const GfxImage *cachedArrow = SkinDraw_CachedImage(bytes);
+    const GfxImage noPicture;
+    const GfxImage &arrow = cachedArrow != nullptr ? *cachedArrow : noPicture;
     const float pictureWidth = static_cast<float>(arrow.GetWidth());
     const float pictureHeight = static_cast<float>(arrow.GetHeight());
     graphics.DrawImage(arrow, static_cast<float>(static_cast<int>(b.x + (b.width - pictureWidth) / 2.0f)),

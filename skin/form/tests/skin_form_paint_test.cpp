@@ -194,6 +194,28 @@ TEST_F(SkinFormPaintTest, RegionIsOnePixelLargerThanTheClientArea)
     }
 }
 
+TEST_F(SkinFormPaintTest, AFullRedrawAtTheSameSizeLeavesTheRegionAndTheWindowsAlone)
+{
+    const int form = StatusForm();
+    HWND window = Skin_FormRecord(form)->window;
+    HWND child = Test_CreateChild(window, "Button", BS_PUSHBUTTON, 10, 50, 60, 24);
+    SkinManager_PaintForm(form, nullptr, false);
+    for (int redraw = 0; redraw < 2; ++redraw)
+    {
+        SCOPED_TRACE(redraw);
+        for (HWND w : {window, child})
+            ValidateRect(w, nullptr);
+        SkinManager_PaintForm(form, nullptr, false);
+        EXPECT_FALSE(HasUpdate(window)) << "the shape set again repaints the whole window";
+        EXPECT_FALSE(HasUpdate(child));
+    }
+    Resize(form, 420, 310);
+    for (HWND w : {window, child})
+        ValidateRect(w, nullptr);
+    SkinManager_PaintForm(form, nullptr, false);
+    EXPECT_TRUE(HasUpdate(window)) << "a new size gives a new shape";
+}
+
 TEST_F(SkinFormPaintTest, OnlyTheFormsDirectControlsAreInvalidated)
 {
     const int form = StatusForm();

@@ -1,9 +1,13 @@
 // Backgrounds under controls: a form whose composed picture is a pattern, a registered filled
 // container, a registered group box, a panel host with a green picture, a container inside it and an
 // orphan control; sample pixels of back buffers and of painted DCs, the veil, and the registry's life.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "gfx/gfx_bitmap.h"
 #include "skin/helpers/skin_back_buffer.h"
 #include "skin/helpers/skin_background.h"
 #include "skin/manager/skin_form_table.h"
@@ -273,4 +277,46 @@ TEST_F(SkinBackgroundTest, RectangleInOwnerForm)
     const RECT self = Skin_GetRectInOwnerForm(form);
     EXPECT_EQ(self.left | self.top | self.right | self.bottom, 0);
 }
+} // namespace
+
+namespace
+{
+
+DIBSECTION SectionOf(HBITMAP bitmap)
+{
+    DIBSECTION section{};
+    EXPECT_EQ(GetObjectA(bitmap, sizeof section, &section), static_cast<int>(sizeof section));
+    return section;
+}
+
+using SkinClearBitmapTest = SkinWindowTest;
+
+TEST_F(SkinClearBitmapTest, IsTheBitmapGdiPlusMakesForANewArgbBitmap)
+{
+    for (const SIZE size : {SIZE{1, 1}, SIZE{37, 5}, SIZE{700, 300}})
+    {
+        SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy));
+        GfxBitmap picture;
+        ASSERT_TRUE(picture.Create(size.cx, size.cy, kGfxPixelFormat32bppArgb));
+        HBITMAP expected = picture.GetHbitmap(0);
+        HBITMAP made = Skin_CreateClearBitmap(size.cx, size.cy);
+        ASSERT_NE(made, nullptr);
+        const DIBSECTION want = SectionOf(expected);
+        const DIBSECTION got = SectionOf(made);
+        EXPECT_EQ(got.dsBmih.biWidth, want.dsBmih.biWidth);
+        EXPECT_EQ(got.dsBmih.biHeight, want.dsBmih.biHeight) << "the same row order";
+        EXPECT_EQ(got.dsBm.bmBitsPixel, want.dsBm.bmBitsPixel);
+        EXPECT_EQ(got.dsBm.bmWidthBytes, want.dsBm.bmWidthBytes);
+        GdiFlush();
+        const auto *wantBits = static_cast<const uint32_t *>(want.dsBm.bmBits);
+        const auto *gotBits = static_cast<const uint32_t *>(got.dsBm.bmBits);
+        const size_t pixels = static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy);
+        EXPECT_EQ(std::vector<uint32_t>(gotBits, gotBits + pixels), std::vector<uint32_t>(wantBits, wantBits + pixels));
+        DeleteObject(expected);
+        DeleteObject(made);
+    }
+    for (const SIZE empty : {SIZE{0, 10}, SIZE{10, 0}, SIZE{-3, 4}})
+        EXPECT_EQ(Skin_CreateClearBitmap(empty.cx, empty.cy), nullptr);
+}
+
 } // namespace
