@@ -7,7 +7,7 @@ add_subdirectory("${QUENDLE_GTEST_SOURCE}" "${CMAKE_BINARY_DIR}/googletest" EXCL
 
 # The programs that take longest, each run by CTest as this many shards side by side: gtest's own sharding
 # (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX) gives every case to exactly one shard.
-set(QUENDLE_TEST_SHARDS app_practice_test 4 app_main_test 4 app_study_test 2)
+set(QUENDLE_TEST_SHARDS app_practice_test 4 app_main_test 4 app_study_test 3)
 
 # quendle_add_test(NAME source... LIBS lib... [POINTER]): one test program, run by CTest through Wine; a program
 # of QUENDLE_TEST_SHARDS becomes the tests NAME.1ofN ... NAME.NofN.
