@@ -10,5 +10,7 @@ dpkg-source -x --no-check sqlite3_*.dsc src >/dev/null
 cd src
 env -u CFLAGS -u CXX CC=gcc ./configure --disable-tcl >/dev/null
 make -s sqlite3.c sqlite3.h >/dev/null
-cp sqlite3.c sqlite3.h "$out/"
+# sqlite3.c last and whole: its presence tells the configure that both files are ready.
+cp sqlite3.h "$out/"
+cp sqlite3.c "$out/sqlite3.c.part" && mv "$out/sqlite3.c.part" "$out/sqlite3.c"
 cd / && rm -rf "$work"

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# run.sh: installs what is missing, builds, lays out the run directory with the sample course
-# and starts the main program under Wine. Without a display it runs on Xvfb and saves screenshots of the
+# run.sh: installs what is missing, builds the two programs (not the tests), lays out the run directory with the
+# sample course and starts the main program under Wine. Without a display it runs on Xvfb and saves screenshots of the
 # main, course and basics windows, the practice hall during a test, its result window and the compact bar.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
 build="$top/build/x86_64"
 bash "$here/setup.sh"
-bash "$here/build.sh" x86_64
+bash "$here/build.sh" x86_64 "$build" Quendle-Marrowby Pocketlet sample_course
 run="$build/run"
 program="$run/Quendle-Marrowby.exe"
 echo "Run directory: $run"

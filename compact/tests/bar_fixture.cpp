@@ -8,6 +8,13 @@
 #include "compact/compact_playback.h"
 #include "compact/compact_state.h"
 #include "compact/tests/course_copy.h"
+#include "tests/support/unknown_controls.h"
+
+namespace
+{
+// A test of this program that looks up a control by a name its form lacks fails.
+const bool kUnknownControlsFail = UnknownControls_FailTests();
+} // namespace
 
 void BarTest::SetUp()
 {

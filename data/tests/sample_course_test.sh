@@ -22,41 +22,50 @@ study_db="$run/pic/lianxi/dc.bmp"
 exercise_db="$run/pic/lianxi/lianxi.bmp"
 q() { sqlite3 -readonly -batch -separator $'\t' "$@"; }
 
+expect_query() { # expect_query WHAT EXPECTED DB SQL: a query that fails is a failed check, whatever it was to give
+  local out
+  if ! out=$(q "$3" "$4" 2>&1); then
+    fail "$1: the query failed: $out"
+    return
+  fi
+  expect_eq "$1" "$2" "$out"
+}
+
 # --- Databases: exact columns, no index or key, every row of the course files in file order.
-expect_eq "study columns" "id biaoshi jp cn fy sound shengciben cihui" \
-  "$(q "$study_db" "SELECT group_concat(name, ' ') FROM pragma_table_info('study')")"
-expect_eq "kecheng columns" "kecheng kb" "$(q "$study_db" "SELECT group_concat(name, ' ') FROM pragma_table_info('kecheng')")"
-expect_eq "lianxi columns" "id biaoshi timu a b c d daan xuanxiang sound nin shuru" \
-  "$(q "$exercise_db" "SELECT group_concat(name, ' ') FROM pragma_table_info('lianxi')")"
+expect_query "study columns" "id biaoshi jp cn fy sound shengciben cihui" \
+  "$study_db" "SELECT group_concat(name, ' ') FROM pragma_table_info('study')"
+expect_query "kecheng columns" "kecheng kb" \
+  "$study_db" "SELECT group_concat(name, ' ') FROM pragma_table_info('kecheng')"
+expect_query "lianxi columns" "id biaoshi timu a b c d daan xuanxiang sound nin shuru" \
+  "$exercise_db" "SELECT group_concat(name, ' ') FROM pragma_table_info('lianxi')"
 for db in "$study_db" "$exercise_db"; do
-  expect_eq "indexes and keys in $db" "0" \
-    "$(q "$db" "SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'index')
-                     + (SELECT count(*) FROM sqlite_master m, pragma_table_info(m.name) p WHERE p.pk > 0)")"
-  expect_eq "column types in $db" "TEXT" \
-    "$(q "$db" "SELECT group_concat(DISTINCT p.type) FROM sqlite_master m, pragma_table_info(m.name) p")"
+  expect_query "indexes and keys in $db" "0" \
+    "$db" "SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'index')
+                 + (SELECT count(*) FROM sqlite_master m, pragma_table_info(m.name) p WHERE p.pk > 0)"
+  expect_query "column types in $db" "TEXT" \
+    "$db" "SELECT group_concat(DISTINCT p.type) FROM sqlite_master m, pragma_table_info(m.name) p"
 done
-expect_eq "kecheng rows" "$(tail -n +2 "$course/kecheng.tsv" | cut -f2 | paste -sd ' ')" \
-  "$(q "$study_db" "SELECT group_concat(kb, ' ') FROM (SELECT kb FROM kecheng ORDER BY rowid)")"
-expect_eq "first course" $'Lesson1  家庭问候\tLesson1' "$(q "$study_db" "SELECT kecheng, kb FROM kecheng LIMIT 1")"
-expect_eq "study rows" "$(tail -n +2 "$course/study.tsv" | cut -f2 | paste -sd ' ')" \
-  "$(q "$study_db" "SELECT group_concat(biaoshi, ' ') FROM (SELECT biaoshi FROM study ORDER BY rowid)")"
-expect_eq "lianxi rows" "$(tail -n +2 "$course/questions.tsv" | cut -f2 | paste -sd ' ')" \
-  "$(q "$exercise_db" "SELECT group_concat(biaoshi, ' ') FROM (SELECT biaoshi FROM lianxi ORDER BY rowid)")"
-expect_eq "study texts stored as UTF-8" "お母さん、おはようございます。|妈妈，早上好。" \
-  "$(q "$study_db" "SELECT jp || '|' || cn FROM study WHERE biaoshi = 'L1HH01'")"
+expect_query "kecheng rows" "$(tail -n +2 "$course/kecheng.tsv" | cut -f2 | paste -sd ' ')" \
+  "$study_db" "SELECT group_concat(kb, ' ') FROM (SELECT kb FROM kecheng ORDER BY rowid)"
+expect_query "first course" $'Lesson1  家庭问候\tLesson1' "$study_db" "SELECT kecheng, kb FROM kecheng LIMIT 1"
+expect_query "study rows" "$(tail -n +2 "$course/study.tsv" | cut -f2 | paste -sd ' ')" \
+  "$study_db" "SELECT group_concat(biaoshi, ' ') FROM (SELECT biaoshi FROM study ORDER BY rowid)"
+expect_query "lianxi rows" "$(tail -n +2 "$course/questions.tsv" | cut -f2 | paste -sd ' ')" \
+  "$exercise_db" "SELECT group_concat(biaoshi, ' ') FROM (SELECT biaoshi FROM lianxi ORDER BY rowid)"
+expect_query "study texts stored as UTF-8" "お母さん、おはようございます。|妈妈，早上好。" \
+  "$study_db" "SELECT jp || '|' || cn FROM study WHERE biaoshi = 'L1HH01'"
 
 # What a question shows follows its mode: sound -> Japanese, Japanese -> Chinese, Chinese -> Japanese.
-mode_mismatches=$(q "$exercise_db" "ATTACH '$study_db' AS dc;
+expect_query "questions whose texts do not fit their mode" "" "$exercise_db" "ATTACH '$study_db' AS dc;
   SELECT l.biaoshi FROM lianxi l
   JOIN dc.study s ON s.sound = l.sound AND substr(s.id, 1, length(s.id) - 2) = substr(l.id, 1, length(l.id) - 5)
                  AND (substr(s.id, -2) = '单词') = (substr(l.id, -2) = '单词')
   WHERE (instr(l.id, '音选日') AND (l.daan <> s.jp OR l.timu IN (s.jp, s.cn)))
      OR (instr(l.id, '日选中') AND (l.daan <> s.cn OR l.timu <> s.jp))
      OR (instr(l.id, '中选日') AND (l.daan <> s.jp OR l.timu <> s.cn))
-     OR l.daan <> CASE l.xuanxiang WHEN 'A' THEN l.a WHEN 'B' THEN l.b WHEN 'C' THEN l.c WHEN 'D' THEN l.d END")
-expect_eq "questions whose texts do not fit their mode" "" "$mode_mismatches"
-expect_eq "questions in an unknown set" "0" "$(q "$exercise_db" "SELECT count(*) FROM lianxi
-  WHERE substr(id, -5) NOT IN ('音选日句子', '日选中句子', '中选日句子', '音选日单词', '日选中单词', '中选日单词')")"
+     OR l.daan <> CASE l.xuanxiang WHEN 'A' THEN l.a WHEN 'B' THEN l.b WHEN 'C' THEN l.c WHEN 'D' THEN l.d END"
+expect_query "questions in an unknown set" "0" "$exercise_db" "SELECT count(*) FROM lianxi
+  WHERE substr(id, -5) NOT IN ('音选日句子', '日选中句子', '中选日句子', '音选日单词', '日选中单词', '中选日单词')"
 
 # --- Recordings: every sound of both tables has an mp3 where the programs look for it.
 is_mp3() { # ID3 tag or an MPEG audio frame header at the start
@@ -64,14 +73,21 @@ is_mp3() { # ID3 tag or an MPEG audio frame header at the start
   head=$(head -c 3 "$1" | od -An -tx1 | tr -d ' \n')
   [[ $head == 494433 || $head == ff[ef]* ]]
 }
-while IFS=$'\t' read -r path; do
+recordings() { # one path a line, for every row of both tables; fails when either query fails
+  q "$study_db" "SELECT 'music/' || substr(id, 1, length(id) - 2) || '/'
+                   || CASE substr(id, -2) WHEN '单词' THEN 'sc' ELSE 'kewen' END || '/' || sound || '.mp3'
+                 FROM study" &&
+    q "$exercise_db" "SELECT 'music/' || substr(id, 1, length(id) - 5) || '/'
+                        || CASE substr(id, -2) WHEN '单词' THEN 'sc' ELSE 'kewen' END || '/' || sound || '.mp3'
+                      FROM lianxi"
+}
+if ! paths=$(recordings 2>&1); then
+  fail "recordings: the query failed: $paths"
+  paths=
+fi
+while IFS= read -r path; do
   if ! [ -s "$run/$path" ] || ! is_mp3 "$run/$path"; then fail "recording $path is missing or not an mp3"; fi
-done < <(q "$study_db" "SELECT 'music/' || substr(id, 1, length(id) - 2) || '/'
-                          || CASE substr(id, -2) WHEN '单词' THEN 'sc' ELSE 'kewen' END || '/' || sound || '.mp3'
-                        FROM study" ;
-         q "$exercise_db" "SELECT 'music/' || substr(id, 1, length(id) - 5) || '/'
-                          || CASE substr(id, -2) WHEN '单词' THEN 'sc' ELSE 'kewen' END || '/' || sound || '.mp3'
-                        FROM lianxi")
+done < <([ -n "$paths" ] && printf '%s\n' "$paths")
 
 # --- Pictures.
 picture() { identify -format '%m %w %h' "$1" 2>/dev/null; }

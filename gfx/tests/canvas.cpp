@@ -42,6 +42,16 @@ bool Test_IsWine()
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+::testing::AssertionResult Test_Refused(bool answer, int status)
+{
+    if (answer)
+        return ::testing::AssertionFailure() << "the wrapper answered true";
+    const int kept = g_gfxLastStatus;
+    if (kept != status)
+        return ::testing::AssertionFailure() << "g_gfxLastStatus is " << kept << ", not " << status;
+    return ::testing::AssertionSuccess();
+}
+
 bool Test_ColourNear(GfxArgb actual, GfxArgb expected, int tolerance)
 {
     for (int shift : {0, 8, 16, 24})

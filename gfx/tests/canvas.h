@@ -2,11 +2,17 @@
 // Helpers of the graphics-layer tests: GDI+ started once for the program, a memory bitmap with a graphics
 // context to draw into, colour comparison with a tolerance, and Wine detection for the functions Wine's
 // GDI+ lacks or crashes in.
+#include <gtest/gtest.h>
+
 #include "gfx/gfx_bitmap.h"
 #include "gfx/gfx_graphics.h"
 
-// True under Wine: tests skip its crashing or missing functions before calling them.
+// True under Wine: tests skip its crashing functions before calling them, and expect its refusals.
 bool Test_IsWine();
+
+// Whether a wrapper answered as the layer does for a call GDI+ refused: false, with `status` kept in
+// g_gfxLastStatus.
+::testing::AssertionResult Test_Refused(bool answer, int status);
 
 // Whether each channel of `actual` is within `tolerance` of `expected`.
 bool Test_ColourNear(GfxArgb actual, GfxArgb expected, int tolerance);

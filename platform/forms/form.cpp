@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/forms/forms_internal.h"
+#include "platform/forms/unknown_control_hook.h"
 
 namespace
 {
@@ -152,7 +153,10 @@ bool Form::OnRowRightClick(const std::string &c, IndexHandler h)
 
 Control Form::operator[](const std::string &name) const
 {
-    return Control(state_->Find(name));
+    ControlRecord *record = state_->Find(name);
+    if (record == nullptr)
+        Forms_ReportUnknownControl(state_->def.title, name);
+    return Control(record);
 }
 
 bool Form::Has(const std::string &name) const

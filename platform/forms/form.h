@@ -95,7 +95,7 @@ public:
     bool OnRowRightClick(const std::string &control, IndexHandler handler);
 
     // ---- Controls.
-    Control operator[](const std::string &name) const; // a null Control for an unknown name
+    Control operator[](const std::string &name) const; // a null Control for an unknown name, see unknown_control_hook.h
     bool Has(const std::string &name) const;
 
     // ---- Life cycle. Create builds the window and its controls hidden and runs Created; the

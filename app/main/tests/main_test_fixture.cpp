@@ -18,9 +18,12 @@
 #include "skin/widgets/skin_nav_bar.h"
 #include "tests/support/course_copy.h"
 #include "tests/support/folder_tree.h"
+#include "tests/support/unknown_controls.h"
 
 namespace
 {
+// A test of this program that looks up a control by a name its form lacks fails.
+const bool kUnknownControlsFail = UnknownControls_FailTests();
 
 struct ModalWatch
 {

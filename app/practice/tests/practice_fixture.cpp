@@ -18,9 +18,12 @@
 #include "platform/forms/random_numbers.h"
 #include "tests/support/course_copy.h"
 #include "tests/support/folder_tree.h"
+#include "tests/support/unknown_controls.h"
 
 namespace
 {
+// A test of this program that looks up a control by a name its form lacks fails.
+const bool kUnknownControlsFail = UnknownControls_FailTests();
 
 // The sample course copied once per test program; each test gets the databases afresh.
 class CourseCopy : public ::testing::Environment

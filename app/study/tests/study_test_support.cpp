@@ -17,6 +17,7 @@
 #include "platform/media/sound_recorder.h"
 #include "tests/support/course_copy.h"
 #include "tests/support/folder_tree.h"
+#include "tests/support/unknown_controls.h"
 
 // ---- ExclusiveLock
 
@@ -132,6 +133,8 @@ bool ManualClock::RunUntilIdle(long long limitMs)
 
 namespace
 {
+// A test of this program that looks up a control by a name its form lacks fails.
+const bool kUnknownControlsFail = UnknownControls_FailTests();
 
 std::string &CopyFolder()
 {

@@ -320,15 +320,23 @@ TEST(GfxPathGradientBrush, IntegerPointsAndBoundaryPath)
     EXPECT_EQ(brush.GetWrapMode(), 0);
     EXPECT_EQ(brush.GetPointCount(), 3);
 
-    if (Test_IsWine())
-        GTEST_SKIP() << "Wine 8.0 lacks GdipGetPathGradientPath and GdipSetPathGradientPath (NotImplemented)";
     GfxPath boundary;
     ASSERT_TRUE(boundary.Create());
-    ASSERT_TRUE(brush.GetPath(boundary));
-    EXPECT_EQ(boundary.GetPointCount(), 3);
     GfxPath square;
     ASSERT_TRUE(square.Create());
     ASSERT_TRUE(square.AddRectangle(0, 0, 10, 10));
+    const bool got = brush.GetPath(boundary);
+    if (Test_IsWine())
+    {
+        // Wine 8.0 lacks GdipGetPathGradientPath and GdipSetPathGradientPath.
+        EXPECT_TRUE(Test_Refused(got, Gdiplus::NotImplemented));
+        EXPECT_EQ(boundary.GetPointCount(), 0);
+        EXPECT_TRUE(Test_Refused(brush.SetPath(square), Gdiplus::NotImplemented));
+        EXPECT_EQ(brush.GetPointCount(), 3);
+        return;
+    }
+    ASSERT_TRUE(got);
+    EXPECT_EQ(boundary.GetPointCount(), 3);
     EXPECT_TRUE(brush.SetPath(square));
 }
 

@@ -212,8 +212,6 @@ TEST(GfxFontFamily, NamesAndMetrics)
 
 TEST(GfxFontFamily, GenericFamilies)
 {
-    if (Test_IsWine())
-        GTEST_SKIP() << "the Wine prefix has none of the fonts Wine names for the generic families (status 14)";
     struct Row
     {
         const char *name;
@@ -226,7 +224,15 @@ TEST(GfxFontFamily, GenericFamilies)
     for (const Row &row : rows)
     {
         GfxFontFamily generic;
-        ASSERT_TRUE((generic.*row.get)()) << row.name;
+        const bool found = (generic.*row.get)();
+        if (Test_IsWine())
+        {
+            // The Wine prefix has none of the fonts Wine names for the generic families.
+            EXPECT_TRUE(Test_Refused(found, Gdiplus::FontFamilyNotFound)) << row.name;
+            EXPECT_EQ(generic.GetNativeHandle(), nullptr) << row.name;
+            continue;
+        }
+        ASSERT_TRUE(found) << row.name;
         EXPECT_FALSE(generic.GetName().empty()) << row.name;
         generic.Delete();
     }

@@ -315,15 +315,23 @@ TEST(GfxPath, EveryAddFormAddsItsFigure)
 
 TEST(GfxPath, StringsWithTheDefaultFormat)
 {
-    if (Test_IsWine())
-        GTEST_SKIP() << "Wine 8.0's GdipAddPathString refuses a null string format (status 2)";
     GfxFontFamily family;
     ASSERT_TRUE(family.CreateFromName(kSongTi));
     GfxStringFormat none;
     GfxPath path;
     ASSERT_TRUE(path.Create());
-    EXPECT_TRUE(path.AddString("中文", family, 20, GfxRectF{0, 0, 100, 100}, 0, none));
-    EXPECT_GT(path.GetPointCount(), 1);
+    const bool added = path.AddString("中文", family, 20, GfxRectF{0, 0, 100, 100}, 0, none);
+    if (Test_IsWine())
+    {
+        // Wine 8.0's GdipAddPathString refuses a null string format.
+        EXPECT_TRUE(Test_Refused(added, Gdiplus::InvalidParameter));
+        EXPECT_EQ(path.GetPointCount(), 0);
+    }
+    else
+    {
+        EXPECT_TRUE(added);
+        EXPECT_GT(path.GetPointCount(), 1);
+    }
     family.Delete();
 }
 
@@ -506,8 +514,8 @@ TEST(GfxPath, FlattenWidenOutlineAndWarp)
 
 TEST(GfxPath, OutlineAndWarp)
 {
-    if (Test_IsWine())
-        GTEST_SKIP() << "Wine 8.0 lacks GdipWindingModeOutline and GdipWarpPath (NotImplemented)";
+    // Wine 8.0 lacks GdipWindingModeOutline and GdipWarpPath: both refuse, and the paths stay as they were.
+    const bool wine = Test_IsWine();
     GfxMatrix none;
     GfxGraphics noGraphics;
     // Two overlapping squares, alternate fill: the overlap is a hole until the outline fills it.
@@ -516,16 +524,24 @@ TEST(GfxPath, OutlineAndWarp)
     ASSERT_TRUE(crossing.AddRectangle(0, 0, 20, 20));
     ASSERT_TRUE(crossing.AddRectangle(10, 10, 20, 20));
     EXPECT_FALSE(crossing.IsVisible(15, 15, noGraphics));
-    ASSERT_TRUE(crossing.Outline(none));
-    EXPECT_TRUE(crossing.IsVisible(15, 15, noGraphics));
+    const bool outlined = crossing.Outline(none);
+    if (wine)
+        EXPECT_TRUE(Test_Refused(outlined, Gdiplus::NotImplemented));
+    else
+        EXPECT_TRUE(outlined);
+    EXPECT_EQ(crossing.IsVisible(15, 15, noGraphics), !wine);
 
     GfxPath square;
     ASSERT_TRUE(square.Create());
     ASSERT_TRUE(square.AddRectangle(0, 0, 10, 10));
-    ASSERT_TRUE(square.Warp({{0, 0}, {20, 0}, {0, 40}}, GfxRectF{0, 0, 10, 10}, none));
+    const bool warpedOk = square.Warp({{0, 0}, {20, 0}, {0, 40}}, GfxRectF{0, 0, 10, 10}, none);
+    if (wine)
+        EXPECT_TRUE(Test_Refused(warpedOk, Gdiplus::NotImplemented));
+    else
+        EXPECT_TRUE(warpedOk);
     GfxRect warped = square.GetBoundsI();
-    EXPECT_EQ(warped.width, 20);
-    EXPECT_EQ(warped.height, 40);
+    EXPECT_EQ(warped.width, wine ? 10 : 20);
+    EXPECT_EQ(warped.height, wine ? 10 : 40);
 }
 
 TEST(GfxPath, OutlineVisibility)

@@ -138,7 +138,7 @@ struct Kind
     bool line = false; // Wine 8.0 cannot rotate a linear gradient's transform
 };
 
-// Whether a row that rotates must leave this kind to its own test, which skips under Wine.
+// Whether a row that rotates must leave this kind to its own test, which expects Wine's refusal.
 bool LeftToLineRotation(const Kind &kind, bool rotates)
 {
     return rotates && kind.line && Test_IsWine();
@@ -307,10 +307,20 @@ TEST(GfxTransforms, SetMultiplyResetScaleRotateTranslate)
 
 TEST(GfxTransforms, LinearGradientRotation)
 {
-    if (Test_IsWine())
-        GTEST_SKIP() << "Wine 8.0's GdipRotateLineTransform is not implemented (status 6)";
     TransformOf<GfxLinearGradientBrush> subject;
     ASSERT_TRUE(subject.object.Create(GfxPointF{0, 0}, GfxPointF{10, 0}, 0xFF000000, 0xFFFFFFFF));
+    if (Test_IsWine())
+    {
+        // Wine 8.0's GdipRotateLineTransform is not implemented: a rotation, also about a point, is refused
+        // and leaves the transform as it was.
+        EXPECT_TRUE(Test_Refused(subject.Rotate(90, kGfxMatrixOrderPrepend), Gdiplus::NotImplemented));
+        ExpectPoint(subject.Map({11, 10}), {11, 10}, "refused rotate 90");
+        ASSERT_TRUE(subject.Translate(5, 0, kGfxMatrixOrderPrepend));
+        EXPECT_TRUE(
+            Test_Refused(subject.RotateAt(90, GfxPointF{10, 10}, kGfxMatrixOrderAppend), Gdiplus::NotImplemented));
+        ExpectPoint(subject.Map({11, 10}), {16, 10}, "refused rotate 90 about (10, 10) appended");
+        return;
+    }
     ASSERT_TRUE(subject.Rotate(90, kGfxMatrixOrderPrepend));
     ExpectPoint(subject.Map({11, 10}), {-10, 11}, "rotate 90");
     ASSERT_TRUE(subject.Reset());
