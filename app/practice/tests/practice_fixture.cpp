@@ -117,19 +117,6 @@ MarkPictureAside::~MarkPictureAside()
         MoveFileExA(AsidePath(path_).c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
-ExclusiveLock::ExclusiveLock(const std::string &database)
-{
-    if (sqlite3_open_v2(AnsiToUtf8(database).c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-        held_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-ExclusiveLock::~ExclusiveLock()
-{
-    if (held_)
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-}
-
 void PracticeTest::SetUp()
 {
     RunDirectory_SetOverride(CourseCopy::folder_);

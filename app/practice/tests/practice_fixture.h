@@ -13,31 +13,11 @@
 #include "platform/forms/fake_message_boxes.h"
 #include "platform/forms/fake_program_launcher.h"
 #include "platform/media/fake_media.h"
+#include "tests/support/exclusive_lock.h"
 
 // Width of the right mark in the copy; the wrong mark there is a picture of another width.
 constexpr int kRightMarkWidth = 40;
 constexpr int kWrongMarkWidth = 75;
-
-struct sqlite3;
-
-// A second connection that holds a database file under an exclusive lock while it lives, as another
-// program could: nothing else can read or write the file meanwhile.
-class ExclusiveLock
-{
-public:
-    explicit ExclusiveLock(const std::string &database);
-    ~ExclusiveLock();
-    ExclusiveLock(const ExclusiveLock &) = delete;
-    ExclusiveLock &operator=(const ExclusiveLock &) = delete;
-    bool Held() const
-    {
-        return held_;
-    }
-
-private:
-    sqlite3 *db_ = nullptr;
-    bool held_ = false;
-};
 
 // What a mark picture's file holds: its picture, nothing (the file is missing), or bytes that are no picture.
 enum class MarkFile

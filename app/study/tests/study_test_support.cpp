@@ -2,14 +2,11 @@
 
 #include <commctrl.h>
 
-#include <sqlite3.h>
-
 #include "app/data/course_paths.h"
 #include "app/data/path_text.h"
 #include "app/data/run_directory.h"
 #include "app/main/program_state.h"
 #include "app/main/tests/tutor_skin_start.h"
-#include "platform/db/ansi_utf8.h"
 #include "platform/db/db_connection.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_program.h"
@@ -18,21 +15,6 @@
 #include "tests/support/course_copy.h"
 #include "tests/support/folder_tree.h"
 #include "tests/support/unknown_controls.h"
-
-// ---- ExclusiveLock
-
-ExclusiveLock::ExclusiveLock(const std::string &database)
-{
-    if (sqlite3_open_v2(AnsiToUtf8(database).c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-        held_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-ExclusiveLock::~ExclusiveLock()
-{
-    if (held_)
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-}
 
 // ---- ManualClock
 

@@ -15,6 +15,7 @@
 #include "platform/forms/fake_message_boxes.h"
 #include "platform/forms/font_dialog.h"
 #include "platform/media/fake_media.h"
+#include "tests/support/exclusive_lock.h"
 
 // The hall's timers on a manual clock: Run fires the running timers in the order they fall due and
 // moves the fake player's clock along, so a recording ends exactly where the clock says.
@@ -75,27 +76,6 @@ private:
     std::function<void(const std::string &)> observer_;
     long long now_ = 0;
     long long order_ = 0;
-};
-
-struct sqlite3;
-
-// A second connection that holds a database file under an exclusive lock while it lives, as another
-// program could: nothing else can read or write the file meanwhile.
-class ExclusiveLock
-{
-public:
-    explicit ExclusiveLock(const std::string &database);
-    ~ExclusiveLock();
-    ExclusiveLock(const ExclusiveLock &) = delete;
-    ExclusiveLock &operator=(const ExclusiveLock &) = delete;
-    bool Held() const
-    {
-        return held_;
-    }
-
-private:
-    sqlite3 *db_ = nullptr;
-    bool held_ = false;
 };
 
 // The run directory copy shared by the whole test program (made once, removed at exit).
