@@ -161,6 +161,8 @@ TEST_F(ListViewTest, ABarWithoutSpanKeepsItsThumbAtTheStart)
     Send(WM_MOUSEMOVE, MK_LBUTTON, Test_Point(190, static_cast<int>(thumbStart) + 60));
     Send(WM_LBUTTONUP, 0, Test_Point(190, static_cast<int>(thumbStart) + 60));
     EXPECT_EQ(list.vBar.Position(), 1);
+    // Dragged 55 pixels down, the thumb is held between the track's ends, which lie within a pixel of its start.
+    EXPECT_NEAR(list.vBar.thumbRect.y, thumbStart, 1.0f);
     EXPECT_EQ(list.GetItemRect(1).top, 0);
     // The buffer holds each row's icon in the middle of the row and the ground just above the next row.
     Render();
