@@ -12,6 +12,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "skin/controls/skin_button.h"
+#include "skin/controls/skin_button_paint.h"
 #include "skin/controls/skin_control_records.h"
 #include "skin/draw/skin_draw.h"
 #include "skin/form/skin_form_attach.h"
@@ -80,9 +81,8 @@ HWND Window(const char *name)
     return MainWindow_Form()[name].Handle();
 }
 
-// An image button with its picture left of the caption draws the picture 0.8 of its height square from x 3
-// and the caption from 5 past the picture to 2 short of its right edge. Widens the button, never narrows it,
-// so that the caption's extent in its font fits there on one line.
+// Widens an image button with its picture left of the caption, never narrows it, so that the caption's
+// extent in its font fits its caption box on one line.
 void FitToCaption(Control button)
 {
     const SkinButtonRecord *record = SkinButton_FindRecord(button.Handle());
@@ -90,9 +90,9 @@ void FitToCaption(Control button)
         return;
     RECT client{};
     GetClientRect(button.Handle(), &client);
-    const int picture = static_cast<int>(static_cast<float>(client.bottom) * 0.8f);
+    const int box = static_cast<int>(SkinButton_SideCaptionBox(client).width);
     const int caption = Skin_MeasureTextWidth(record->caption, record->fontName, record->fontSize, record->fontStyle);
-    const int width = button.Width() - client.right + picture + 7 + caption;
+    const int width = button.Width() - box + caption;
     if (width > button.Width())
         button.SetWidth(width);
 }

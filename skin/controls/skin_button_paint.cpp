@@ -146,21 +146,26 @@ void DrawImageButtonLook(GfxGraphics &graphics, UINT state, float w, float h)
     Outline(graphics, inner, kWhite, 120);
 }
 
+// The side of the square picture left of a caption, in a client area this high.
+float SidePictureSize(float clientHeight)
+{
+    return static_cast<float>(static_cast<int>(clientHeight * 0.8f));
+}
+
 // The picture and caption side by side (`imageLeftOfCaption` nonzero) or stacked.
 void DrawImageButtonContent(GfxGraphics &graphics, HWND window, const SkinButtonRecord &record, float w, float h)
 {
     RECT client{};
     GetClientRect(window, &client);
-    const float cw = static_cast<float>(client.right);
     const float ch = static_cast<float>(client.bottom);
     if (record.imageLeftOfCaption != 0)
     {
         if (record.normalImage.empty())
             return SkinButton_DrawCaption(graphics, window, record, GfxRectF{0.0f, 0.0f, w, h});
-        const float s = static_cast<float>(static_cast<int>(ch * 0.8f));
+        const float s = SidePictureSize(ch);
         const float x = record.caption.empty() ? static_cast<float>(static_cast<int>(w - s) / 2) : 3.0f;
         DrawPicture(graphics, record.normalImage, x, static_cast<float>(static_cast<int>(h - s) / 2), s, s);
-        SkinButton_DrawCaption(graphics, window, record, GfxRectF{s + 5.0f, 2.0f, cw - s - 7.0f, ch}, kSkinAlignNear);
+        SkinButton_DrawCaption(graphics, window, record, SkinButton_SideCaptionBox(client), kSkinAlignNear);
         return;
     }
     const float s = static_cast<float>(static_cast<int>((h - static_cast<float>(record.fontSize) - 2.0f) * 0.8f));
@@ -327,6 +332,14 @@ void PaintThroughBuffer(HWND window, HDC dc, UINT state, const RECT &rectangle, 
         KeepPicture(window, std::move(key), std::move(pixels));
 }
 } // namespace
+
+GfxRectF SkinButton_SideCaptionBox(const RECT &client)
+{
+    const float cw = static_cast<float>(client.right);
+    const float ch = static_cast<float>(client.bottom);
+    const float s = SidePictureSize(ch);
+    return GfxRectF{s + 5.0f, 2.0f, cw - s - 7.0f, ch};
+}
 
 void SkinButton_DrawCaption(GfxGraphics &graphics, HWND window, const SkinButtonRecord &record, const GfxRectF &layout,
                             int align, int lineAlign, bool ellipsis)

@@ -18,6 +18,10 @@ void SkinButton_PaintFourStateButton(HWND window, HDC dc, UINT state, const RECT
 // soft edge densest on the path itself.
 void SkinButton_DrawGlowOutline(GfxGraphics &graphics, const GfxPath &path, int steps, COLORREF colour, int alpha);
 
+// The caption's box in an image button of that client size whose picture stands left of its caption: the
+// picture, 0.8 of the height square, sits from x 3, the caption from 5 past it to 2 short of the right edge.
+GfxRectF SkinButton_SideCaptionBox(const RECT &client);
+
 // GDI+ string alignments of a caption.
 constexpr int kSkinAlignNear = 0;
 constexpr int kSkinAlignCentre = 1;
