@@ -1,6 +1,7 @@
 #include "skin/tests/skin_test_windows.h"
 
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 
@@ -96,6 +97,19 @@ int Test_CountThreadWindows()
     int count = 0;
     EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
     return count;
+}
+
+int Test_CountChildProcesses()
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    int children = 0;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+        if (entry.th32ParentProcessID == GetCurrentProcessId())
+            ++children;
+    CloseHandle(snapshot);
+    return children;
 }
 
 TestMemoryDc::TestMemoryDc(int width, int height, COLORREF fill) : width_(width), height_(height)

@@ -21,6 +21,8 @@ HWND Test_CreateChild(HWND parent, const char *className, DWORD style, int x, in
 int Test_AddFormRecord(HWND form);
 // Windows of this thread, counted with EnumThreadWindows (top-level only).
 int Test_CountThreadWindows();
+// Processes this process started that still run.
+int Test_CountChildProcesses();
 
 // A memory DC with a 32-bit top-down DIB selected; everything is released with the object.
 class TestMemoryDc

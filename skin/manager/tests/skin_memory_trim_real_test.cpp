@@ -30,19 +30,6 @@ std::vector<DWORD> ThreadsOfThisProcess()
     return threads;
 }
 
-int ChildProcesses()
-{
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    int children = 0;
-    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
-        if (entry.th32ParentProcessID == GetCurrentProcessId())
-            ++children;
-    CloseHandle(snapshot);
-    return children;
-}
-
 // Memory the trim may page out: every page holds its own number.
 class PatternedMemory
 {
@@ -80,7 +67,7 @@ TEST_F(SkinMemoryTrimRealTest, TheWorkerEndsAndTheProcessIsWhole)
     Form &form = AddSkinnedForm(20, 20, 300, 200);
     const COLORREF pixel = Test_ComposedPixel(form.Handle(), 150, 100);
     const PatternedMemory memory(1024);
-    const int childrenBefore = ChildProcesses();
+    const int childrenBefore = Test_CountChildProcesses();
 
     // The thread routine on a thread of our own, which we can wait for.
     DWORD id = 0;
@@ -113,7 +100,7 @@ TEST_F(SkinMemoryTrimRealTest, TheWorkerEndsAndTheProcessIsWhole)
     EXPECT_EQ(fresh[fresh.size() - 1], 0x5A);
     RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(Test_ComposedPixel(form.Handle(), 150, 100), pixel) << "the form paints on";
-    EXPECT_EQ(ChildProcesses(), childrenBefore) << "the trim is done in the process";
+    EXPECT_EQ(Test_CountChildProcesses(), childrenBefore) << "the trim is done in the process";
     char windows[MAX_PATH] = {};
     GetEnvironmentVariableA("windir", windows, MAX_PATH);
     EXPECT_EQ(GetFileAttributesA((std::string(windows) + "\\empty.exe").c_str()), INVALID_FILE_ATTRIBUTES);

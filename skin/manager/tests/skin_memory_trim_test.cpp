@@ -1,7 +1,6 @@
 // The deactivation trim: one worker-thread trim per skinned form that loses activation, none on
 // activation, and no file and no child process.
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <atomic>
 #include <string>
@@ -21,19 +20,6 @@ void CountingTrim()
     ++g_trims;
 }
 
-int ChildProcesses()
-{
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    int children = 0;
-    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
-        if (entry.th32ParentProcessID == GetCurrentProcessId())
-            ++children;
-    CloseHandle(snapshot);
-    return children;
-}
-
 class SkinMemoryTrimTest : public SkinAttachedFormTest
 {
 };
@@ -45,7 +31,7 @@ TEST_F(SkinMemoryTrimTest, EachDeactivatedFormStartsOneTrimOnAWorkerThread)
     Form &first = AddSkinnedForm(20, 20, 300, 200);
     Form &second = AddSkinnedForm(340, 20, 300, 200);
     const int started = Skin_MemoryTrimsStarted();
-    const int childrenBefore = ChildProcesses();
+    const int childrenBefore = Test_CountChildProcesses();
     for (Form *form : {&first, &second})
         SendMessageA(form->Handle(), WM_ACTIVATEAPP, 1, 0);
     EXPECT_EQ(Skin_MemoryTrimsStarted(), started) << "activation starts none";
@@ -56,7 +42,7 @@ TEST_F(SkinMemoryTrimTest, EachDeactivatedFormStartsOneTrimOnAWorkerThread)
         return g_trims.load() == 2;
     })) << "both trims ran";
     EXPECT_NE(g_trimThread.load(), GetCurrentThreadId());
-    EXPECT_EQ(ChildProcesses(), childrenBefore);
+    EXPECT_EQ(Test_CountChildProcesses(), childrenBefore);
     char windows[MAX_PATH] = {};
     GetEnvironmentVariableA("windir", windows, MAX_PATH);
     EXPECT_EQ(GetFileAttributesA((std::string(windows) + "\\empty.exe").c_str()), INVALID_FILE_ATTRIBUTES);
